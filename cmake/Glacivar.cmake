@@ -1,0 +1,30 @@
+# Shared build rules: warnings as errors everywhere, one static library per folder.
+
+function(glacivar_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wshadow
+                                           -Wnon-virtual-dtor -Wno-missing-field-initializers)
+endfunction()
+
+# glacivar_library(NAME [DEPS libs...] [SYSTEM_DEPS libs...])
+# Builds every .cpp of the calling folder into a static library. Headers are included
+# from the project root ("platform/runtime/GameObject.h").
+function(glacivar_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
+  glacivar_warnings(${name})
+endfunction()
+
+# glacivar_test(NAME SOURCES files... [DEPS libs...] [LABELS labels...])
+# One GoogleTest executable, its cases registered with CTest one by one.
+function(glacivar_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  glacivar_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}"
+                       ENVIRONMENT "GLACIVAR_BINARY=$<TARGET_FILE:glacivar>")
+endfunction()

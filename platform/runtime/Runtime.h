@@ -1,0 +1,204 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime/Check.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Prefab.h"
+#include "platform/runtime/RuntimeSystem.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/Scheduler.h"
+
+namespace engine {
+
+// A background scene load. Progress stops at 0.9 until activation is allowed.
+struct AsyncOperation {
+    std::string sceneName;
+    float progress = 0.0f;
+    bool isDone = false;
+    bool allowSceneActivation = true;
+    bool cancelled = false;
+};
+
+using SceneBuilder = std::function<void(Runtime&)>;
+
+// The engine runtime: scene objects, their components and ticks, the clock, delayed calls
+// and routines, scenes and the services the rest of the engine plugs in.
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The frame ------------------------------------------------------------------------
+    // Runs one frame that advanced real time by realStep seconds.
+    void Frame(float realStep);
+    const Clock& time() const { return clock_; }
+    void SetTimeScale(float scale);
+    float timeScale() const { return clock_.timeScale; }
+
+    // Objects -----------------------------------------------------------------------------
+    // A new active object, a root of the scene being built or of the active scene.
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, const Vector3& position,
+                            const Quaternion& rotation, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    // Takes effect at the end of the frame (after a delay: once that much game time passed).
+    void Destroy(GameObject* object, float delay = 0.0f);
+    void Destroy(Component* component);
+    // Moves a root object into the scene that survives scene loads.
+    void DontDestroyOnLoad(GameObject* root);
+
+    // While a build is open, new objects wait; closing the outermost build brings them into
+    // play (every Awake of the build before the calls return). Scene loads and Instantiate
+    // wrap their builders in one.
+    void BeginBuild();
+    void EndBuild();
+
+    // Finding (active objects of the loaded scenes only) -----------------------------------
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : components_) {
+            if (c != nullptr && !c->pendingDestroy_ && c->gameObject_->activeInHierarchy_) {
+                if (auto* t = dynamic_cast<T*>(c)) {
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (Component* c : components_) {
+            if (c != nullptr && !c->pendingDestroy_ && c->gameObject_->activeInHierarchy_) {
+                if (auto* t = dynamic_cast<T*>(c)) {
+                    out.push_back(t);
+                }
+            }
+        }
+        return out;
+    }
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // Every live component, in creation order (null slots are skipped).
+    const std::vector<Component*>& allComponents() const { return components_; }
+
+    // Scenes ------------------------------------------------------------------------------
+    void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    // Replaces the loaded scenes at the end of the frame.
+    void LoadScene(std::string_view name);
+    void LoadScene(int buildIndex);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+    Scene* activeScene() const { return activeScene_; }
+    const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes_; }
+    Scene& persistentScene() { return *persistent_; }
+
+    // Services and systems ----------------------------------------------------------------
+    template <class T, class... Args>
+    T& AddService(Args&&... args) {
+        auto service = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *service;
+        services_[std::type_index(typeid(T))] = service;
+        serviceOrder_.push_back(service);
+        if constexpr (std::is_base_of_v<RuntimeSystem, T>) {
+            systems_.push_back(&ref);
+        }
+        return ref;
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    T& Service() const {
+        T* s = FindService<T>();
+        GLACIVAR_CHECK(s != nullptr, "RUNTIME", std::string("missing service ") + typeid(T).name());
+        return *s;
+    }
+    // A system that is owned elsewhere (the window's renderer, a test's probe).
+    void AddSystem(RuntimeSystem* system) { systems_.push_back(system); }
+    void RemoveSystem(RuntimeSystem* system);
+
+    Scheduler& scheduler() { return scheduler_; }
+    bool quitRequested() const { return quitRequested_; }
+    void Quit() { quitRequested_ = true; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+    struct SceneEntry {
+        std::string name;
+        int buildIndex;
+        SceneBuilder builder;
+    };
+
+    void Register(Component* component);
+    void GoLive(GameObject* object);
+    void ComponentEnabled(Component* c);
+    void ComponentDisabled(Component* c);
+    void Activate(GameObject* object);    // subtree came into play
+    void Deactivate(GameObject* object);  // subtree left play
+    void RunPendingStarts();
+    void RunFixedSteps();
+    void ProcessDestroys();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void FreeObject(GameObject* object);
+    void AdvanceAsyncLoads();
+    void ApplySceneLoad();
+    void BuildScene(const SceneEntry& entry);
+    const SceneEntry* FindSceneEntry(std::string_view name) const;
+    void CompactComponents();
+    void RemoveRoot(GameObject* object);
+    void AddRoot(GameObject* object, Scene* scene);
+    Scene* SceneForNewRoot() const;
+
+    Clock clock_;
+    Scheduler scheduler_;
+    double fixedAccumulator_ = 0.0;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // every object, by slot
+    std::vector<Component*> components_;               // creation order; null when gone
+    bool componentsHaveHoles_ = false;
+    std::vector<Component*> pendingStart_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    int buildDepth_ = 0;
+    std::vector<GameObject*> builtRoots_;
+
+    std::vector<SceneEntry> sceneRegistry_;
+    std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes, persistent one first
+    Scene* persistent_ = nullptr;
+    Scene* activeScene_ = nullptr;
+    Scene* buildingScene_ = nullptr;
+    const SceneEntry* pendingLoad_ = nullptr;
+    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> serviceOrder_;  // freed last-added first
+    std::vector<RuntimeSystem*> systems_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine
