@@ -157,13 +157,16 @@ private:
     void ComponentDisabled(Component* c);
     void Activate(GameObject* object);    // subtree came into play
     void Deactivate(GameObject* object);  // subtree left play
+    void BringIntoPlay(Component* c);
     void RunPendingStarts();
     void RunFixedSteps();
+    void RunUnloads();
+    void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
     void ProcessDestroys();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void FreeObject(GameObject* object);
-    void AdvanceAsyncLoads();
+    void AdvanceAsyncLoads(float realStep);
     void ApplySceneLoad();
     void BuildScene(const SceneEntry& entry);
     const SceneEntry* FindSceneEntry(std::string_view name) const;
@@ -185,7 +188,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
 
     int buildDepth_ = 0;
-    std::vector<GameObject*> builtRoots_;
+    std::vector<GameObject*> builtObjects_;  // made while a build is open, in creation order
 
     std::vector<SceneEntry> sceneRegistry_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes, persistent one first
@@ -193,7 +196,10 @@ private:
     Scene* activeScene_ = nullptr;
     Scene* buildingScene_ = nullptr;
     const SceneEntry* pendingLoad_ = nullptr;
+    std::shared_ptr<AsyncOperation> pendingLoadOperation_;  // the background load it completes
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+    std::vector<std::shared_ptr<AsyncOperation>> pendingUnloads_;
+    std::vector<Component*> startBatch_;  // reused by RunPendingStarts
 
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;  // freed last-added first

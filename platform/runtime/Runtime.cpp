@@ -1,0 +1,675 @@
+#include "platform/runtime/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr double kMaxFixedTimePerFrame = 0.3333;
+// Fixed steps compare against an accumulator of float steps; this keeps 50 steps per
+// second of 1/50 s frames from losing one to rounding.
+constexpr double kFixedStepEpsilon = 1e-7;
+// A background load reaches its 0.9 hold this fast (per real second).
+constexpr float kAsyncLoadRate = 1.8f;
+
+}  // namespace
+
+Runtime::Runtime() : scheduler_(clock_) {
+    scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
+    persistent_ = scenes_.back().get();
+    // Objects made before the first scene load (tests, the app's boot) live here.
+    scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+    activeScene_ = scenes_.back().get();
+}
+
+Runtime::~Runtime() {
+    // Every object leaves play (OnDisable, OnDestroy) before any service goes.
+    for (auto& scene : scenes_) {
+        std::vector<GameObject*> roots = scene->roots;
+        for (GameObject* root : roots) {
+            DestroyNow(root);
+        }
+    }
+    for (auto& object : objects_) {
+        object.reset();
+    }
+    systems_.clear();
+    services_.clear();
+    while (!serviceOrder_.empty()) {
+        serviceOrder_.pop_back();
+    }
+}
+
+// The frame ---------------------------------------------------------------------------------
+
+void Runtime::Frame(float realStep) {
+    realStep = std::max(0.0f, realStep);
+    clock_.frameCount++;
+    clock_.frameTimeScale = clock_.timeScale;
+    clock_.unscaledDeltaTime = realStep;
+    // A long hitch (a window drag, a debugger stop) advances game time by at most the
+    // fixed-step cap, as the engine does, so the simulation never leaps.
+    clock_.deltaTime =
+        static_cast<float>(std::min<double>(realStep, kMaxFixedTimePerFrame)) * clock_.frameTimeScale;
+    clock_.unscaledTime += realStep;
+    clock_.time += clock_.deltaTime;
+
+    for (RuntimeSystem* s : systems_) {
+        s->BeginFrame(*this);
+    }
+    AdvanceAsyncLoads(realStep);
+
+    // 1. Fixed steps.
+    RunFixedSteps();
+
+    // 2. Start, then Update.
+    RunPendingStarts();
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c != nullptr && c->started_ && c->enableCalled_ && c->wantsUpdate_ &&
+            !c->pendingDestroy_ && !c->gameObject_->pendingDestroy_) {
+            c->Update();
+        }
+    }
+
+    // 3. Delayed calls, then routines.
+    scheduler_.RunDueCalls();
+    scheduler_.ResumeRoutines();
+
+    // 4. Tweens.
+    for (RuntimeSystem* s : systems_) {
+        s->AdvanceTweens(*this);
+    }
+
+    // 5. LateUpdate (objects made during this frame start first).
+    RunPendingStarts();
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c != nullptr && c->started_ && c->enableCalled_ && c->wantsLateUpdate_ &&
+            !c->pendingDestroy_ && !c->gameObject_->pendingDestroy_) {
+            c->LateUpdate();
+        }
+    }
+
+    // 6. Rendering, 7. end-of-frame routines.
+    for (RuntimeSystem* s : systems_) {
+        s->Render(*this);
+    }
+    scheduler_.ResumeEndOfFrame();
+    for (RuntimeSystem* s : systems_) {
+        s->EndFrame(*this);
+    }
+
+    // 8. Destroys, then a requested scene load.
+    ProcessDestroys();
+    RunUnloads();
+    ApplySceneLoad();
+    ProcessDestroys();
+    CompactComponents();
+}
+
+void Runtime::SetTimeScale(float scale) {
+    if (!std::isfinite(scale) || scale < 0.0f) {
+        Log::Warning("RUNTIME", "time scale " + std::to_string(scale) + " refused, kept " +
+                                    std::to_string(clock_.timeScale));
+        return;
+    }
+    clock_.timeScale = scale;
+}
+
+void Runtime::RunFixedSteps() {
+    if (clock_.deltaTime <= 0.0f) {
+        return;
+    }
+    fixedAccumulator_ = std::min(fixedAccumulator_ + clock_.deltaTime, kMaxFixedTimePerFrame);
+    const float frameDelta = clock_.deltaTime;
+    const float step = clock_.fixedDeltaTime;
+    while (fixedAccumulator_ + kFixedStepEpsilon >= step) {
+        fixedAccumulator_ -= step;
+        clock_.inFixedStep = true;
+        clock_.deltaTime = step;
+        clock_.fixedTime += step;
+        RunPendingStarts();
+        for (size_t i = 0, n = components_.size(); i < n; ++i) {
+            Component* c = components_[i];
+            if (c != nullptr && c->started_ && c->enableCalled_ && c->wantsFixedUpdate_ &&
+                !c->pendingDestroy_ && !c->gameObject_->pendingDestroy_) {
+                c->FixedUpdate();
+            }
+        }
+        for (RuntimeSystem* s : systems_) {
+            s->FixedStep(*this, step);
+        }
+    }
+    fixedAccumulator_ = std::max(0.0, fixedAccumulator_);
+    clock_.inFixedStep = false;
+    clock_.deltaTime = frameDelta;
+}
+
+void Runtime::RunPendingStarts() {
+    while (!pendingStart_.empty()) {
+        startBatch_.swap(pendingStart_);
+        for (Component*& c : startBatch_) {
+            if (c == nullptr) {
+                continue;
+            }
+            Component* component = c;
+            c = nullptr;
+            component->queuedForStart_ = false;
+            // A component disabled since it was queued starts when it is enabled again.
+            if (component->started_ || !component->enableCalled_) {
+                continue;
+            }
+            component->started_ = true;
+            component->Start();
+        }
+        startBatch_.clear();
+    }
+}
+
+// Objects -------------------------------------------------------------------------------------
+
+GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* object = objects_.back().get();
+    object->slot_ = objects_.size() - 1;
+    if (parent != nullptr) {
+        object->transform_.parent_ = parent;
+        parent->children_.push_back(&object->transform_);
+        object->scene_ = parent->owner_.scene_;
+    } else {
+        AddRoot(object, SceneForNewRoot());
+    }
+    if (buildDepth_ > 0) {
+        builtObjects_.push_back(object);
+    } else {
+        object->live_ = true;
+        object->RefreshActive();
+    }
+    return object;
+}
+
+GameObject* Runtime::Instantiate(const Prefab& prefab, const Vector3& position,
+                                 const Quaternion& rotation, Transform* parent) {
+    BeginBuild();
+    GameObject* root = CreateObject(prefab.name + "(Clone)", parent);
+    if (prefab.build) {
+        prefab.build(*root);
+    }
+    root->transform_.SetPositionAndRotation(position, rotation);
+    EndBuild();
+    return root;
+}
+
+GameObject* Runtime::Instantiate(const Prefab& prefab, Transform* parent) {
+    BeginBuild();
+    GameObject* root = CreateObject(prefab.name + "(Clone)", parent);
+    if (prefab.build) {
+        prefab.build(*root);
+    }
+    EndBuild();
+    return root;
+}
+
+void Runtime::BeginBuild() { buildDepth_++; }
+
+void Runtime::EndBuild() {
+    GLACIVAR_CHECK(buildDepth_ > 0, "RUNTIME", "EndBuild without BeginBuild");
+    if (--buildDepth_ > 0) {
+        return;
+    }
+    // Every object of the build is live before the first Awake runs, so Awake can find
+    // its neighbours; then activation walks from the roots of the build.
+    std::vector<GameObject*> built;
+    built.swap(builtObjects_);
+    for (GameObject* o : built) {
+        o->live_ = true;
+    }
+    for (GameObject* o : built) {
+        if (!o->pendingDestroy_) {
+            o->RefreshActive();
+        }
+    }
+}
+
+void Runtime::Destroy(GameObject* object, float delay) {
+    if (object == nullptr || object->pendingDestroy_) {
+        return;
+    }
+    if (delay > 0.0f) {
+        delayedDestroys_.push_back({Ref<GameObject>(object), clock_.time + delay});
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        o->pendingDestroy_ = true;
+    }
+    pendingDestroy_.push_back(object);
+}
+
+void Runtime::Destroy(Component* component) {
+    if (component == nullptr || component->pendingDestroy_) {
+        return;
+    }
+    component->pendingDestroy_ = true;
+    pendingComponentDestroy_.push_back(component);
+}
+
+void Runtime::DontDestroyOnLoad(GameObject* root) {
+    if (root == nullptr) {
+        return;
+    }
+    if (root->transform_.parent_ != nullptr) {
+        Log::Warning("RUNTIME", "only root objects survive scene loads: " + root->path());
+        return;
+    }
+    if (root->scene_ == persistent_) {
+        return;
+    }
+    RemoveRoot(root);
+    AddRoot(root, persistent_);
+}
+
+void Runtime::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const {
+    out.push_back(object);
+    for (Transform* child : object->transform_.children_) {
+        CollectSubtree(&child->owner_, out);
+    }
+}
+
+// Activation -------------------------------------------------------------------------------
+
+void Runtime::Register(Component* component) {
+    component->registryIndex_ = components_.size();
+    components_.push_back(component);
+}
+
+void Runtime::GoLive(GameObject* object) {
+    object->live_ = true;
+    object->RefreshActive();
+}
+
+void Runtime::BringIntoPlay(Component* c) {
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    // Awake may have disabled the component or deactivated its object.
+    if (c->enabled_ && !c->enableCalled_ && !c->pendingDestroy_ &&
+        c->gameObject_->activeInHierarchy_) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+        if (!c->started_ && !c->queuedForStart_) {
+            c->queuedForStart_ = true;
+            pendingStart_.push_back(c);
+        }
+    }
+}
+
+void Runtime::ComponentEnabled(Component* c) { BringIntoPlay(c); }
+
+void Runtime::ComponentDisabled(Component* c) {
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void Runtime::Activate(GameObject* object) {
+    // Components added during an Awake join the walk; the object may leave play midway.
+    for (size_t i = 0; i < object->components_.size() && object->activeInHierarchy_; ++i) {
+        BringIntoPlay(object->components_[i].get());
+    }
+    for (size_t i = 0; i < object->transform_.children_.size() && object->activeInHierarchy_;
+         ++i) {
+        object->transform_.children_[i]->owner_.RefreshActive();
+    }
+}
+
+void Runtime::Deactivate(GameObject* object) {
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        ComponentDisabled(c);
+        scheduler_.StopAll(c);
+    }
+    for (size_t i = 0; i < object->transform_.children_.size(); ++i) {
+        object->transform_.children_[i]->owner_.RefreshActive();
+    }
+}
+
+// Destruction ------------------------------------------------------------------------------
+
+void Runtime::ProcessDestroys() {
+    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+        if (!it->object) {
+            it = delayedDestroys_.erase(it);
+        } else if (it->due <= clock_.time + 1e-9) {
+            Destroy(it->object.get());
+            it = delayedDestroys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // OnDestroy may destroy more; keep going until nothing is waiting.
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        std::vector<Component*> components;
+        components.swap(pendingComponentDestroy_);
+        for (Component* c : components) {
+            if (c->gameObject_ != nullptr && !c->gameObject_->pendingDestroy_) {
+                DestroyComponentNow(c);
+            }
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.reserve(pendingDestroy_.size());
+        for (GameObject* o : pendingDestroy_) {
+            objects.emplace_back(o);
+        }
+        pendingDestroy_.clear();
+        for (const Ref<GameObject>& o : objects) {
+            if (o) {
+                DestroyNow(o.get());
+            }
+        }
+    }
+}
+
+void Runtime::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        o->pendingDestroy_ = true;
+    }
+    // Leave play: OnDisable, then OnDestroy of every component that woke.
+    for (GameObject* o : subtree) {
+        if (o->activeInHierarchy_) {
+            o->activeInHierarchy_ = false;
+            for (auto& c : o->components_) {
+                ComponentDisabled(c.get());
+            }
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (auto& c : o->components_) {
+            if (c->awoken_) {
+                c->OnDestroy();
+            }
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (auto& c : o->components_) {
+            scheduler_.RemoveOwner(c.get());
+            components_[c->registryIndex_] = nullptr;
+            if (c->queuedForStart_) {
+                std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(),
+                             static_cast<Component*>(nullptr));
+            }
+        }
+        componentsHaveHoles_ = true;
+        for (RuntimeSystem* s : systems_) {
+            s->ObjectDestroyed(*o);
+        }
+    }
+    if (object->transform_.parent_ != nullptr) {
+        object->transform_.DetachFromParent();
+    } else {
+        RemoveRoot(object);
+    }
+    // Children first, so no parent is freed while a child still points at it.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        FreeObject(*it);
+    }
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    ComponentDisabled(c);
+    if (c->awoken_) {
+        c->OnDestroy();
+    }
+    scheduler_.RemoveOwner(c);
+    components_[c->registryIndex_] = nullptr;
+    componentsHaveHoles_ = true;
+    if (c->queuedForStart_) {
+        std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+    }
+    auto& list = c->gameObject_->components_;
+    std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void Runtime::FreeObject(GameObject* object) {
+    const size_t slot = object->slot_;
+    objects_[slot].reset();
+}
+
+void Runtime::CompactComponents() {
+    if (componentsHaveHoles_) {
+        std::erase(components_, nullptr);
+        for (size_t i = 0; i < components_.size(); ++i) {
+            components_[i]->registryIndex_ = i;
+        }
+        componentsHaveHoles_ = false;
+    }
+    // Object slots are compacted once they are mostly empty.
+    const size_t live = static_cast<size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
+    if (live * 2 < objects_.size()) {
+        std::erase(objects_, nullptr);
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            objects_[i]->slot_ = i;
+        }
+    }
+}
+
+// Finding -----------------------------------------------------------------------------------
+
+GameObject* Runtime::Find(std::string_view nameOrPath) const {
+    const size_t slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        const std::string_view rootName = nameOrPath.substr(0, slash);
+        const std::string_view rest = nameOrPath.substr(slash + 1);
+        for (const auto& scene : scenes_) {
+            for (GameObject* root : scene->roots) {
+                if (root->name == rootName && root->activeInHierarchy_) {
+                    Transform* t = root->transform_.Find(rest);
+                    if (t != nullptr && t->owner_.activeInHierarchy_) {
+                        return &t->owner_;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+    for (const auto& o : objects_) {
+        if (o != nullptr && o->activeInHierarchy_ && !o->pendingDestroy_ && o->name == nameOrPath) {
+            return o.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Runtime::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (o != nullptr && o->activeInHierarchy_ && !o->pendingDestroy_ && o->tag == tag) {
+            return o.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_) {
+        if (o != nullptr && o->activeInHierarchy_ && !o->pendingDestroy_ && o->tag == tag) {
+            out.push_back(o.get());
+        }
+    }
+    return out;
+}
+
+// Scenes --------------------------------------------------------------------------------------
+
+void Runtime::RegisterScene(std::string name, int buildIndex, SceneBuilder builder) {
+    GLACIVAR_CHECK(!HasScene(name), "RUNTIME", "scene registered twice: " + name);
+    sceneRegistry_.push_back({std::move(name), buildIndex, std::move(builder)});
+}
+
+bool Runtime::HasScene(std::string_view name) const { return FindSceneEntry(name) != nullptr; }
+
+const Runtime::SceneEntry* Runtime::FindSceneEntry(std::string_view name) const {
+    for (const SceneEntry& e : sceneRegistry_) {
+        if (e.name == name) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+void Runtime::LoadScene(std::string_view name) {
+    const SceneEntry* entry = FindSceneEntry(name);
+    GLACIVAR_CHECK(entry != nullptr, "RUNTIME",
+                   "LoadScene of unknown scene '" + std::string(name) + "'");
+    pendingLoad_ = entry;
+    pendingLoadOperation_ = nullptr;
+}
+
+void Runtime::LoadScene(int buildIndex) {
+    for (const SceneEntry& e : sceneRegistry_) {
+        if (e.buildIndex == buildIndex) {
+            LoadScene(e.name);
+            return;
+        }
+    }
+    GLACIVAR_CHECK(false, "RUNTIME", "LoadScene of unknown build index " + std::to_string(buildIndex));
+}
+
+std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(std::string_view name) {
+    GLACIVAR_CHECK(FindSceneEntry(name) != nullptr, "RUNTIME",
+                   "LoadSceneAsync of unknown scene '" + std::string(name) + "'");
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName = std::string(name);
+    asyncLoads_.push_back(op);
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::UnloadSceneAsync(std::string_view name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName = std::string(name);
+    pendingUnloads_.push_back(op);
+    return op;
+}
+
+void Runtime::AdvanceAsyncLoads(float realStep) {
+    for (auto it = asyncLoads_.begin(); it != asyncLoads_.end();) {
+        AsyncOperation& op = **it;
+        if (op.cancelled) {
+            it = asyncLoads_.erase(it);
+            continue;
+        }
+        op.progress = std::min(0.9f, op.progress + realStep * kAsyncLoadRate);
+        if (op.progress >= 0.9f && op.allowSceneActivation && pendingLoad_ == nullptr) {
+            pendingLoad_ = FindSceneEntry(op.sceneName);
+            pendingLoadOperation_ = *it;
+            it = asyncLoads_.erase(it);
+            continue;
+        }
+        ++it;
+    }
+}
+
+void Runtime::RunUnloads() {
+    std::vector<std::shared_ptr<AsyncOperation>> unloads;
+    unloads.swap(pendingUnloads_);
+    for (auto& op : unloads) {
+        for (size_t i = 0; i < scenes_.size(); ++i) {
+            Scene* scene = scenes_[i].get();
+            if (scene == persistent_ || scene->name != op->sceneName) {
+                continue;
+            }
+            std::vector<GameObject*> roots = scene->roots;
+            for (GameObject* root : roots) {
+                DestroyNow(root);
+            }
+            if (activeScene_ == scene) {
+                activeScene_ = nullptr;
+            }
+            scenes_.erase(scenes_.begin() + static_cast<long>(i));
+            break;
+        }
+        op->progress = 1.0f;
+        op->isDone = true;
+    }
+    if (activeScene_ == nullptr) {
+        activeScene_ = scenes_.size() > 1 ? scenes_.back().get() : nullptr;
+    }
+}
+
+void Runtime::ApplySceneLoad() {
+    if (pendingLoad_ == nullptr) {
+        return;
+    }
+    const SceneEntry* entry = pendingLoad_;
+    std::shared_ptr<AsyncOperation> op = std::move(pendingLoadOperation_);
+    pendingLoad_ = nullptr;
+
+    // Single mode: every scene but the survivors' closes.
+    std::vector<GameObject*> roots;
+    for (auto& scene : scenes_) {
+        if (scene.get() != persistent_) {
+            roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+        }
+    }
+    for (GameObject* root : roots) {
+        DestroyNow(root);
+    }
+    std::erase_if(scenes_, [this](const auto& s) { return s.get() != persistent_; });
+    activeScene_ = nullptr;
+
+    BuildScene(*entry);
+    if (op != nullptr) {
+        op->progress = 1.0f;
+        op->isDone = true;
+    }
+}
+
+void Runtime::BuildScene(const SceneEntry& entry) {
+    Log::Info("RUNTIME", "loading scene " + entry.name);
+    scenes_.push_back(std::make_unique<Scene>(entry.name, entry.buildIndex));
+    activeScene_ = scenes_.back().get();
+    buildingScene_ = activeScene_;
+    BeginBuild();
+    entry.builder(*this);
+    buildingScene_ = nullptr;
+    EndBuild();
+}
+
+void Runtime::RemoveRoot(GameObject* object) {
+    if (object->scene_ != nullptr) {
+        std::erase(object->scene_->roots, object);
+    }
+}
+
+void Runtime::AddRoot(GameObject* object, Scene* scene) {
+    scene->roots.push_back(object);
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        o->scene_ = scene;
+    }
+}
+
+Scene* Runtime::SceneForNewRoot() const {
+    if (buildingScene_ != nullptr) {
+        return buildingScene_;
+    }
+    if (activeScene_ != nullptr) {
+        return activeScene_;
+    }
+    return persistent_;
+}
+
+void Runtime::RemoveSystem(RuntimeSystem* system) { std::erase(systems_, system); }
+
+}  // namespace engine
