@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// `glacivar prefs ...`: reads and edits the saved preference store of a data directory.
+// Returns the process exit code (0 done, 1 key not found, 2 bad arguments).
+int RunPrefsCommand(const std::vector<std::string>& args, const std::string& dataDir,
+                    std::ostream& out, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/ScriptDriver.h"
+
+namespace app {
+namespace {
+
+// Real time advances in float frame steps; this keeps `wait 1` at 60 frames.
+constexpr double kWaitEpsilon = 1e-6;
+
+}  // namespace
+
+ScriptDriver::Status ScriptDriver::Fail(const ScriptCommand& cmd, const std::string& message) {
+    failure_ = name_ + ":" + std::to_string(cmd.line) + ": " + message + " (\"" + cmd.text + "\")";
+    return Status::Failed;
+}
+
+ScriptDriver::Status ScriptDriver::Step(double realTime) {
+    using Kind = ScriptCommand::Kind;
+    while (next_ < script_.commands.size()) {
+        const ScriptCommand& cmd = script_.commands[next_];
+        std::string problem;
+        switch (cmd.kind) {
+            case Kind::Wait:
+                if (!waiting_) {
+                    waiting_ = true;
+                    waitUntil_ = realTime + cmd.seconds;
+                }
+                if (realTime + kWaitEpsilon < waitUntil_) {
+                    return Status::Running;
+                }
+                waiting_ = false;
+                break;
+            case Kind::Click:
+                problem = cmd.argument[0] == '@' ? target_.ClickOperation(cmd.argument.substr(1))
+                                                 : target_.ClickPath(cmd.argument);
+                break;
+            case Kind::Press:
+                problem = target_.Press(cmd.argument);
+                break;
+            case Kind::Release:
+                problem = target_.Release(cmd.argument);
+                break;
+            case Kind::Tap:
+                problem = target_.Tap(cmd.argument);
+                break;
+            case Kind::Axis:
+                problem = target_.Axis(cmd.argument, cmd.value);
+                break;
+            case Kind::Dump:
+                problem = target_.Dump(cmd.argument);
+                break;
+            case Kind::Screenshot:
+                problem = target_.Screenshot(cmd.argument);
+                break;
+            case Kind::Quit:
+                ++next_;
+                return Status::Quit;
+        }
+        if (!problem.empty()) {
+            return Fail(cmd, problem);
+        }
+        ++next_;
+    }
+    return Status::Finished;
+}
+
+}  // namespace app
