@@ -1,0 +1,12 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+// A text drawn inside its rectangle. fontSize is in canvas units; lines wrap at the
+// rectangle's width.
+class Text : public Graphic {
+public:
+    std::string text;
+    std::string font;  // the renderer's font name; empty for the default font
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1.0f;
+
+    void DumpObjectFields(DumpWriter& out) const override;
+};
+
+}  // namespace engine

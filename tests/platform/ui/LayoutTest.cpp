@@ -1,0 +1,126 @@
+#include <cmath>
+
+#include "tests/platform/ui/UiFixture.h"
+
+namespace engine::testing {
+namespace {
+
+void ExpectRect(const UiRect& r, float x, float y, float w, float h) {
+    EXPECT_NEAR(r.x, x, 1e-3f);
+    EXPECT_NEAR(r.y, y, 1e-3f);
+    EXPECT_NEAR(r.width, w, 1e-3f);
+    EXPECT_NEAR(r.height, h, 1e-3f);
+}
+
+struct Layout : UiFixture {
+    // A 200x100 button kept 20 units from the bottom-right corner.
+    RectTransform* Corner() {
+        auto* rt = Widget("Corner", nullptr, {}, {200, 100})->GetComponent<RectTransform>();
+        rt->SetAnchors({1, 0}, {1, 0});
+        rt->SetPivot({1, 0});
+        rt->SetAnchoredPosition({-20, 20});
+        return rt;
+    }
+};
+
+TEST_F(Layout, ScaleWithScreenSizeBlendsWidthAndHeight) {
+    const struct {
+        int w, h;
+        float scale;
+    } cases[] = {{1920, 1080, 1.0f},
+                 {1280, 720, 2.0f / 3.0f},
+                 {3840, 2160, 2.0f},
+                 // Half-way in log space: the geometric mean of the two ratios.
+                 {1280, 1024, std::sqrt((1280.0f / 1920.0f) * (1024.0f / 1080.0f))}};
+    for (const auto& c : cases) {
+        const Vector2 screen{static_cast<float>(c.w), static_cast<float>(c.h)};
+        EXPECT_NEAR(canvas->ScaleFactorFor(screen), c.scale, 1e-5f) << c.w << "x" << c.h;
+        EXPECT_NEAR(canvas->SizeFor(screen).x * c.scale, screen.x, 1e-3f);
+    }
+    canvas->matchWidthOrHeight = 1.0f;
+    EXPECT_NEAR(canvas->ScaleFactorFor({1280, 1024}), 1024.0f / 1080.0f, 1e-5f);
+    canvas->uiScaleMode = ScaleMode::ConstantPixelSize;
+    canvas->scaleFactor = 1.5f;
+    EXPECT_EQ(canvas->ScaleFactorFor({1280, 1024}), 1.5f);
+}
+
+TEST_F(Layout, AnchoredWidgetsFollowTheScreenSize) {
+    RectTransform* corner = Corner();
+    ExpectRect(corner->screenRect(), 1700, 20, 200, 100);
+
+    input.SetScreenSize(1280, 720);
+    Frames(1);
+    const float s = 2.0f / 3.0f;
+    ExpectRect(corner->screenRect(), 1280 - 220 * s, 20 * s, 200 * s, 100 * s);
+    EXPECT_EQ(corner->anchoredPosition(), (Vector2{-20, 20}));
+
+    // A stretched panel fills the canvas less a margin, whatever the screen.
+    auto* panel = Widget("Panel", nullptr)->GetComponent<RectTransform>();
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetSizeDelta({-40, -40});
+    ExpectRect(panel->screenRect(), 20 * s, 20 * s, 1280 - 40 * s, 720 - 40 * s);
+}
+
+TEST_F(Layout, MovesOfTheTransformBecomeTheAnchoredPosition) {
+    RectTransform* corner = Corner();
+    // A local move (a tween sliding the button in) is in the parent's pivot space.
+    Vector3 local = corner->transform()->localPosition();
+    local.x -= 300;
+    corner->transform()->SetLocalPosition(local);
+    EXPECT_EQ(corner->anchoredPosition(), (Vector2{-320, 20}));
+
+    // Copying another widget's world position (screen pixels) lands exactly on it.
+    auto* marker = Widget("Marker", nullptr, {-500, -300}, {10, 10})->GetComponent<RectTransform>();
+    corner->transform()->SetPosition(marker->transform()->position());
+    Frames(1);
+    EXPECT_NEAR(corner->transform()->position().x, 960 - 500, 1e-3f);
+    EXPECT_NEAR(corner->transform()->position().y, 540 - 300, 1e-3f);
+
+    // Anchors changed afterwards keep the anchored position, as the controls layout expects.
+    const Vector2 kept = corner->anchoredPosition();
+    corner->SetAnchors({0, 0}, {0, 0});
+    corner->SetPivot({0, 0});
+    EXPECT_EQ(corner->anchoredPosition(), kept);
+    corner->SetAnchoredPosition({0, 0});
+    ExpectRect(corner->screenRect(), 0, 0, 200, 100);
+}
+
+TEST_F(Layout, ChildrenLayOutInsideTheirParent) {
+    auto* panel = Widget("Panel", nullptr, {100, 50}, {400, 200})->GetComponent<RectTransform>();
+    auto* child = Widget("Top", panel->gameObject(), {}, {0, 20})->GetComponent<RectTransform>();
+    child->SetAnchors({0, 1}, {1, 1});  // a strip along the parent's top edge
+    child->SetPivot({0.5f, 1});
+    Frames(1);
+    ExpectRect(child->screenRect(), 860, 690 - 20, 400, 20);  // panel top at 540 + 50 + 100
+
+    panel->SetSizeDelta({600, 300});
+    Frames(1);  // children follow at the next layout
+    ExpectRect(child->screenRect(), 760, 740 - 20, 600, 20);
+
+    panel->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    Frames(1);
+    ExpectRect(child->screenRect(), 910, 665 - 10, 300, 10);
+}
+
+TEST_F(Layout, TheDrawListCarriesGeometryColourAndText) {
+    GameObject* panel = Widget("Panel", nullptr, {}, {400, 400});
+    auto* title = Widget("Title", panel, {0, 100}, {300, 60})->AddComponent<Text>();
+    title->text = "MISSION 1";
+    title->fontSize = 40;
+    Image* bar = Picture("Bar", panel, {0, -100}, {300, 20});
+    bar->color = {1, 0, 0, 1};
+    input.SetScreenSize(1280, 720);
+    Frames(1);
+
+    const std::vector<UiDrawItem>& items = ui.BuildDrawList();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].text, title);
+    EXPECT_EQ(items[1].image, bar);
+    EXPECT_NEAR(items[0].pixelScale * static_cast<float>(title->fontSize), 40.0f * 2 / 3, 1e-3f);
+    ExpectRect(items[1].bounds, 640 - 100, 360 - 100 * 2.0f / 3 - 20.0f / 3, 200, 20.0f * 2 / 3);
+    EXPECT_EQ(items[1].corners[0], (Vector2{items[1].bounds.x, items[1].bounds.y}));
+    EXPECT_EQ(items[1].color, (Color{1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace engine::testing
