@@ -58,9 +58,13 @@ std::string MoveAside(const std::string& path, std::string& error) {
 
 PlayerPrefs::PlayerPrefs() = default;
 
-PlayerPrefs::PlayerPrefs(std::string path) : path_(std::move(path)) { Open(); }
+PlayerPrefs::PlayerPrefs(std::string path) : path_(std::move(path)) {
+    Open();
+}
 
-PlayerPrefs PlayerPrefs::InMemory() { return PlayerPrefs(); }
+PlayerPrefs PlayerPrefs::InMemory() {
+    return PlayerPrefs();
+}
 
 PlayerPrefs::~PlayerPrefs() = default;
 PlayerPrefs::PlayerPrefs(PlayerPrefs&&) noexcept = default;
@@ -85,7 +89,9 @@ void PlayerPrefs::Open() {
                                           "); changes are kept in memory only");
             }
             return;
-        case PrefsDatabase::Status::Corrupt: OpenFresh(opened.error); return;
+        case PrefsDatabase::Status::Corrupt:
+            OpenFresh(opened.error);
+            return;
         case PrefsDatabase::Status::Unavailable:
             Log::Warning("PREFS", "cannot open store " + path_ + " (" + opened.error +
                                       "); settings are kept in memory only");
@@ -115,23 +121,24 @@ void PlayerPrefs::OpenFresh(const std::string& reason) {
 
 int PlayerPrefs::GetInt(const std::string& key, int def) const {
     const auto found = values_.find(key);
-    return found != values_.end() && found->second.type == Entry::Type::Int ? found->second.i
-                                                                             : def;
+    return found != values_.end() && found->second.type == Entry::Type::Int ? found->second.i : def;
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float def) const {
     const auto found = values_.find(key);
     return found != values_.end() && found->second.type == Entry::Type::Float ? found->second.f
-                                                                               : def;
+                                                                              : def;
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, std::string def) const {
     const auto found = values_.find(key);
     return found != values_.end() && found->second.type == Entry::Type::String ? found->second.s
-                                                                                : def;
+                                                                               : def;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Slot(key, Entry::Type::Int).i = value; }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Slot(key, Entry::Type::Int).i = value;
+}
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
     Slot(key, Entry::Type::Float).f = value;
@@ -141,7 +148,9 @@ void PlayerPrefs::SetString(const std::string& key, std::string value) {
     Slot(key, Entry::Type::String).s = std::move(value);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool PlayerPrefs::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     if (values_.erase(key) != 0) {

@@ -7,7 +7,8 @@ namespace engine {
 
 std::string PrefEntry::Text() const {
     switch (type) {
-        case Type::Int: return std::to_string(i);
+        case Type::Int:
+            return std::to_string(i);
         case Type::Float: {
             char buffer[32];
             const auto result = std::to_chars(buffer, buffer + sizeof(buffer), f);
@@ -16,16 +17,20 @@ std::string PrefEntry::Text() const {
             }
             return std::string(buffer, result.ptr);
         }
-        case Type::String: return s;
+        case Type::String:
+            return s;
     }
     return "";
 }
 
 const char* PrefEntry::TypeName(Type type) {
     switch (type) {
-        case Type::Int: return "int";
-        case Type::Float: return "float";
-        case Type::String: return "string";
+        case Type::Int:
+            return "int";
+        case Type::Float:
+            return "float";
+        case Type::String:
+            return "string";
     }
     return "?";
 }

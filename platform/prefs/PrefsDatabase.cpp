@@ -188,7 +188,10 @@ int PrefsDatabase::CheckLayout(bool& fresh, std::string& problem) {
         return SQLITE_OK;
     }
     if (version != kLayoutVersion) {
-        problem = "not a preference store (layout version " + std::to_string(version) + ")";
+        // Appended, not "literal" + std::string&&, which GCC 12 misreports (-Wrestrict).
+        problem = std::string("not a preference store (layout version ")
+                      .append(std::to_string(version))
+                      .append(")");
         return SQLITE_OK;
     }
 
@@ -200,7 +203,7 @@ int PrefsDatabase::CheckLayout(bool& fresh, std::string& problem) {
     Statement statement(raw);
     std::string columns;
     while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
-        columns += (columns.empty() ? "" : ",") + ColumnText(raw, 0);
+        columns.append(columns.empty() ? "" : ",").append(ColumnText(raw, 0));
     }
     if (code != SQLITE_DONE) {
         return Fail(code);
@@ -261,15 +264,19 @@ int PrefsDatabase::ReadRows(std::vector<PrefEntry>& entries) {
         return Fail(code);
     }
     if (skipped > 0) {
-        Log::Warning("PREFS", "ignored " + std::to_string(skipped) + " unreadable row(s) in " +
-                                  path_);
+        Log::Warning("PREFS",
+                     "ignored " + std::to_string(skipped) + " unreadable row(s) in " + path_);
     }
     return SQLITE_OK;
 }
 
-bool PrefsDatabase::Begin() { return Execute("BEGIN IMMEDIATE") == SQLITE_OK; }
+bool PrefsDatabase::Begin() {
+    return Execute("BEGIN IMMEDIATE") == SQLITE_OK;
+}
 
-bool PrefsDatabase::Clear() { return Execute("DELETE FROM prefs") == SQLITE_OK; }
+bool PrefsDatabase::Clear() {
+    return Execute("DELETE FROM prefs") == SQLITE_OK;
+}
 
 bool PrefsDatabase::Put(const PrefEntry& entry) {
     int code = sqlite3_bind_text(put_, 1, entry.key.data(), static_cast<int>(entry.key.size()),
@@ -279,13 +286,15 @@ bool PrefsDatabase::Put(const PrefEntry& entry) {
     }
     if (code == SQLITE_OK) {
         switch (entry.type) {
-            case PrefEntry::Type::Int: code = sqlite3_bind_int64(put_, 3, entry.i); break;
+            case PrefEntry::Type::Int:
+                code = sqlite3_bind_int64(put_, 3, entry.i);
+                break;
             case PrefEntry::Type::Float:
                 code = sqlite3_bind_double(put_, 3, static_cast<double>(entry.f));
                 break;
             case PrefEntry::Type::String:
-                code = sqlite3_bind_text(put_, 3, entry.s.data(),
-                                         static_cast<int>(entry.s.size()), SQLITE_STATIC);
+                code = sqlite3_bind_text(put_, 3, entry.s.data(), static_cast<int>(entry.s.size()),
+                                         SQLITE_STATIC);
                 break;
         }
     }
@@ -293,12 +302,14 @@ bool PrefsDatabase::Put(const PrefEntry& entry) {
 }
 
 bool PrefsDatabase::Remove(const std::string& key) {
-    const int code = sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()),
-                                       SQLITE_STATIC);
+    const int code =
+        sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     return StepOnce(remove_, code);
 }
 
-bool PrefsDatabase::Commit() { return Execute("COMMIT") == SQLITE_OK; }
+bool PrefsDatabase::Commit() {
+    return Execute("COMMIT") == SQLITE_OK;
+}
 
 void PrefsDatabase::Rollback() {
     if (sqlite3_get_autocommit(db_) == 0) {

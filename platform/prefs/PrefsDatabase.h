@@ -25,9 +25,9 @@ public:
 
     struct OpenResult {
         Status status = Status::Unavailable;
-        std::string error;                         // why the status is not Ok
-        std::unique_ptr<PrefsDatabase> database;   // set when Ok
-        std::vector<PrefEntry> entries;            // the stored rows (Ok and ReadOnly)
+        std::string error;                        // why the status is not Ok
+        std::unique_ptr<PrefsDatabase> database;  // set when Ok
+        std::vector<PrefEntry> entries;           // the stored rows (Ok and ReadOnly)
     };
 
     static OpenResult Open(const std::string& path);

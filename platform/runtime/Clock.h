@@ -13,8 +13,8 @@ struct Clock {
     float deltaTime = 0.0f;          // game step of this frame (or the fixed step)
     float unscaledDeltaTime = 0.0f;  // real step of this frame
     float fixedDeltaTime = 0.02f;
-    float timeScale = 1.0f;          // what the game set; applies from the next frame
-    float frameTimeScale = 1.0f;     // the scale this frame runs with
+    float timeScale = 1.0f;       // what the game set; applies from the next frame
+    float frameTimeScale = 1.0f;  // the scale this frame runs with
     uint64_t frameCount = 0;
     bool inFixedStep = false;
 };

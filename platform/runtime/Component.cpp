@@ -8,15 +8,22 @@ namespace engine {
 namespace {
 
 std::string Describe(const Component& c, std::string_view name) {
-    return "'" + std::string(name) + "' on " + c.gameObject()->path() + " (" + typeid(c).name() +
-           ")";
+    // Built by appending: GCC 12 misreports "literal" + std::string&& chains (-Wrestrict).
+    std::string text = "'";
+    text.append(name).append("' on ").append(c.gameObject()->path());
+    text.append(" (").append(typeid(c).name()).append(")");
+    return text;
 }
 
 }  // namespace
 
-Transform* Component::transform() const { return gameObject_->transform(); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
 
-Runtime& Component::runtime() const { return gameObject_->runtime(); }
+Runtime& Component::runtime() const {
+    return gameObject_->runtime();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) {
@@ -60,13 +67,17 @@ void Component::InvokeRepeating(std::string_view name, float delay, float repeat
     runtime().scheduler().Invoke(this, name, b->call, delay, repeatRate < 0.0f ? 0.0 : repeatRate);
 }
 
-void Component::CancelInvoke() { runtime().scheduler().CancelInvoke(this); }
+void Component::CancelInvoke() {
+    runtime().scheduler().CancelInvoke(this);
+}
 
 void Component::CancelInvoke(std::string_view name) {
     runtime().scheduler().CancelInvoke(this, name);
 }
 
-bool Component::IsInvoking() const { return runtime().scheduler().IsInvoking(this); }
+bool Component::IsInvoking() const {
+    return runtime().scheduler().IsInvoking(this);
+}
 
 bool Component::IsInvoking(std::string_view name) const {
     return runtime().scheduler().IsInvoking(this, name);
@@ -79,22 +90,30 @@ RoutineHandle Component::StartCoroutine(std::string_view name) {
     return StartCoroutine(name, b->routine());
 }
 
-RoutineHandle Component::StartCoroutine(Routine routine) { return StartCoroutine("", std::move(routine)); }
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return StartCoroutine("", std::move(routine));
+}
 
 RoutineHandle Component::StartCoroutine(std::string_view name, Routine routine) {
     if (!gameObject_->activeInHierarchy()) {
-        Log::Warning("RUNTIME", "routine " + Describe(*this, name) +
-                                    " not started: the object is inactive");
+        Log::Warning("RUNTIME",
+                     "routine " + Describe(*this, name) + " not started: the object is inactive");
         return {};
     }
     return runtime().scheduler().Start(this, name, std::move(routine));
 }
 
-void Component::StopCoroutine(std::string_view name) { runtime().scheduler().Stop(this, name); }
+void Component::StopCoroutine(std::string_view name) {
+    runtime().scheduler().Stop(this, name);
+}
 
-void Component::StopCoroutine(RoutineHandle handle) { runtime().scheduler().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    runtime().scheduler().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { runtime().scheduler().StopAll(this); }
+void Component::StopAllCoroutines() {
+    runtime().scheduler().StopAll(this);
+}
 
 bool Component::HasOperation(std::string_view name) const {
     const Binding* b = FindBinding(name);

@@ -106,8 +106,8 @@ private:
     };
     const Binding* FindBinding(std::string_view name) const;
 
+    // The tick loops read the flags below: they sit next to the object's start.
     GameObject* gameObject_ = nullptr;
-    std::vector<Binding> bindings_;
     size_t registryIndex_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -115,9 +115,11 @@ private:
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool queuedForStart_ = false;
     bool pendingDestroy_ = false;
+    bool objectLeaving_ = false;  // its object is being destroyed; kept here for the tick loops
     bool wantsFixedUpdate_ = true;
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;
+    std::vector<Binding> bindings_;
 };
 
 }  // namespace engine

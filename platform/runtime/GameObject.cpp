@@ -9,7 +9,9 @@ GameObject::GameObject(Runtime& runtime, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-Scene* GameObject::scene() const { return scene_; }
+Scene* GameObject::scene() const {
+    return scene_;
+}
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) {
@@ -30,6 +32,7 @@ std::string GameObject::path() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->objectLeaving_ = pendingDestroy_;
     components_.push_back(std::move(component));
     runtime_.Register(raw);
     if (activeInHierarchy_) {

@@ -20,10 +20,14 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -60,7 +64,9 @@ bool Log::SetFile(const std::string& path) {
     return state.file != nullptr;
 }
 
-void Log::SetStderrThreshold(LogLevel level) { State().stderrThreshold = level; }
+void Log::SetStderrThreshold(LogLevel level) {
+    State().stderrThreshold = level;
+}
 
 void Log::SetSink(Sink sink, void* context) {
     State().sink = sink;

@@ -21,10 +21,10 @@ enum class WaitKind : uint8_t {
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    double seconds = 0.0;      // how long, for the timed waits
-    double startTime = 0.0;    // game or real time when the wait began
-    uint64_t startFrame = 0;   // the frame in which the wait began
-    uint64_t childId = 0;      // the routine waited on
+    double seconds = 0.0;     // how long, for the timed waits
+    double startTime = 0.0;   // game or real time when the wait began
+    uint64_t startFrame = 0;  // the frame in which the wait began
+    uint64_t childId = 0;     // the routine waited on
     bool beganAtEndOfFrame = false;
 };
 
@@ -94,12 +94,20 @@ struct TimedWait {
 };
 
 // Waits t seconds of game time (never finishes while the time scale is 0).
-inline TimedWait Seconds(double t) { return {WaitKind::GameSeconds, t}; }
+inline TimedWait Seconds(double t) {
+    return {WaitKind::GameSeconds, t};
+}
 // Waits t seconds of real time, whatever the time scale.
-inline TimedWait RealSeconds(double t) { return {WaitKind::RealSeconds, t}; }
+inline TimedWait RealSeconds(double t) {
+    return {WaitKind::RealSeconds, t};
+}
 // Resumes in the next frame's routine phase.
-inline TimedWait NextFrame() { return {WaitKind::NextFrame, 0.0}; }
+inline TimedWait NextFrame() {
+    return {WaitKind::NextFrame, 0.0};
+}
 // Resumes after this frame has been rendered.
-inline TimedWait EndOfFrame() { return {WaitKind::EndOfFrame, 0.0}; }
+inline TimedWait EndOfFrame() {
+    return {WaitKind::EndOfFrame, 0.0};
+}
 
 }  // namespace engine

@@ -14,6 +14,12 @@ constexpr double kMaxFixedTimePerFrame = 0.3333;
 constexpr double kFixedStepEpsilon = 1e-7;
 // A background load reaches its 0.9 hold this fast (per real second).
 constexpr float kAsyncLoadRate = 1.8f;
+// Game times are sums of float steps; a due time this close counts as reached. The scheduler
+// uses the same margin, so a destroy and a delayed call of the same delay land together.
+constexpr double kTimeEpsilon = 1e-6;
+// OnDestroy may make objects in a scene that is closing; they close with it, round after
+// round, up to this many rounds.
+constexpr int kMaxCloseRounds = 8;
 
 }  // namespace
 
@@ -28,10 +34,7 @@ Runtime::Runtime() : scheduler_(clock_) {
 Runtime::~Runtime() {
     // Every object leaves play (OnDisable, OnDestroy) before any service goes.
     for (auto& scene : scenes_) {
-        std::vector<GameObject*> roots = scene->roots;
-        for (GameObject* root : roots) {
-            DestroyNow(root);
-        }
+        CloseScene(*scene);
     }
     for (auto& object : objects_) {
         object.reset();
@@ -51,9 +54,10 @@ void Runtime::Frame(float realStep) {
     clock_.frameTimeScale = clock_.timeScale;
     clock_.unscaledDeltaTime = realStep;
     // A long hitch (a window drag, a debugger stop) advances game time by at most the
-    // fixed-step cap, as the engine does, so the simulation never leaps.
-    clock_.deltaTime =
-        static_cast<float>(std::min<double>(realStep, kMaxFixedTimePerFrame)) * clock_.frameTimeScale;
+    // fixed-step cap, so the simulation never leaps and game time stays in step with the
+    // fixed steps at any time scale.
+    clock_.deltaTime = static_cast<float>(std::min<double>(
+        static_cast<double>(realStep) * clock_.frameTimeScale, kMaxFixedTimePerFrame));
     clock_.unscaledTime += realStep;
     clock_.time += clock_.deltaTime;
 
@@ -67,13 +71,7 @@ void Runtime::Frame(float realStep) {
 
     // 2. Start, then Update.
     RunPendingStarts();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->started_ && c->enableCalled_ && c->wantsUpdate_ &&
-            !c->pendingDestroy_ && !c->gameObject_->pendingDestroy_) {
-            c->Update();
-        }
-    }
+    RunTicks<&Component::Update, &Component::wantsUpdate_>(updateList_);
 
     // 3. Delayed calls, then routines.
     scheduler_.RunDueCalls();
@@ -86,13 +84,7 @@ void Runtime::Frame(float realStep) {
 
     // 5. LateUpdate (objects made during this frame start first).
     RunPendingStarts();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->started_ && c->enableCalled_ && c->wantsLateUpdate_ &&
-            !c->pendingDestroy_ && !c->gameObject_->pendingDestroy_) {
-            c->LateUpdate();
-        }
-    }
+    RunTicks<&Component::LateUpdate, &Component::wantsLateUpdate_>(lateUpdateList_);
 
     // 6. Rendering, 7. end-of-frame routines.
     for (RuntimeSystem* s : systems_) {
@@ -133,13 +125,7 @@ void Runtime::RunFixedSteps() {
         clock_.deltaTime = step;
         clock_.fixedTime += step;
         RunPendingStarts();
-        for (size_t i = 0, n = components_.size(); i < n; ++i) {
-            Component* c = components_[i];
-            if (c != nullptr && c->started_ && c->enableCalled_ && c->wantsFixedUpdate_ &&
-                !c->pendingDestroy_ && !c->gameObject_->pendingDestroy_) {
-                c->FixedUpdate();
-            }
-        }
+        RunTicks<&Component::FixedUpdate, &Component::wantsFixedUpdate_>(fixedUpdateList_);
         for (RuntimeSystem* s : systems_) {
             s->FixedStep(*this, step);
         }
@@ -147,6 +133,25 @@ void Runtime::RunFixedSteps() {
     fixedAccumulator_ = std::max(0.0, fixedAccumulator_);
     clock_.inFixedStep = false;
     clock_.deltaTime = frameDelta;
+}
+
+template <void (Component::*Tick)(), bool Component::*Wants>
+void Runtime::RunTicks(std::vector<Component*>& list) {
+    // Components made during the loop wait for the next one (they have not started anyway).
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (c == nullptr) {
+            continue;
+        }
+        if (!(c->*Wants)) {
+            list[i] = nullptr;
+            tickListsHaveHoles_ = true;
+            continue;
+        }
+        if (c->started_ && c->enableCalled_ && !c->pendingDestroy_ && !c->objectLeaving_) {
+            (c->*Tick)();
+        }
+    }
 }
 
 void Runtime::RunPendingStarts() {
@@ -174,6 +179,7 @@ void Runtime::RunPendingStarts() {
 
 GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    ++liveObjects_;
     GameObject* object = objects_.back().get();
     object->slot_ = objects_.size() - 1;
     if (parent != nullptr) {
@@ -214,25 +220,50 @@ GameObject* Runtime::Instantiate(const Prefab& prefab, Transform* parent) {
     return root;
 }
 
-void Runtime::BeginBuild() { buildDepth_++; }
+void Runtime::BeginBuild() {
+    buildDepth_++;
+}
 
 void Runtime::EndBuild() {
     GLACIVAR_CHECK(buildDepth_ > 0, "RUNTIME", "EndBuild without BeginBuild");
     if (--buildDepth_ > 0) {
         return;
     }
-    // Every object of the build is live before the first Awake runs, so Awake can find
-    // its neighbours; then activation walks from the roots of the build.
     std::vector<GameObject*> built;
     built.swap(builtObjects_);
+    // 1. The whole build is live and active before the first Awake runs, so an Awake can find
+    //    any neighbour of the build, made before or after it.
     for (GameObject* o : built) {
         o->live_ = true;
     }
     for (GameObject* o : built) {
-        if (!o->pendingDestroy_) {
+        o->activeInHierarchy_ = ActiveByHierarchy(*o);
+    }
+    // 2. Awake and OnEnable, object by object in creation order. An Awake may deactivate or
+    //    destroy objects that have not woken yet; they are passed over.
+    for (GameObject* o : built) {
+        if (o->pendingDestroy_) {
             o->RefreshActive();
+        } else if (o->activeInHierarchy_) {
+            WakeComponents(o);
         }
     }
+    // Objects moved under the build while it was open come back into play with it.
+    for (GameObject* o : built) {
+        for (size_t i = 0; i < o->transform_.children_.size(); ++i) {
+            o->transform_.children_[i]->owner_.RefreshActive();
+        }
+    }
+}
+
+bool Runtime::ActiveByHierarchy(const GameObject& object) const {
+    for (const GameObject* o = &object; o != nullptr;
+         o = o->transform_.parent_ != nullptr ? &o->transform_.parent_->owner_ : nullptr) {
+        if (!o->live_ || o->pendingDestroy_ || !o->activeSelf_) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Runtime::Destroy(GameObject* object, float delay) {
@@ -243,20 +274,18 @@ void Runtime::Destroy(GameObject* object, float delay) {
         delayedDestroys_.push_back({Ref<GameObject>(object), clock_.time + delay});
         return;
     }
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) {
-        o->pendingDestroy_ = true;
-    }
-    pendingDestroy_.push_back(object);
+    MarkPendingDestroy(object);
+    pendingDestroy_.emplace_back(object);
 }
 
 void Runtime::Destroy(Component* component) {
-    if (component == nullptr || component->pendingDestroy_) {
+    // A component of an object on its way out goes with the object.
+    if (component == nullptr || component->pendingDestroy_ ||
+        component->gameObject_->pendingDestroy_) {
         return;
     }
     component->pendingDestroy_ = true;
-    pendingComponentDestroy_.push_back(component);
+    pendingComponentDestroy_.emplace_back(component);
 }
 
 void Runtime::DontDestroyOnLoad(GameObject* root) {
@@ -274,6 +303,16 @@ void Runtime::DontDestroyOnLoad(GameObject* root) {
     AddRoot(root, persistent_);
 }
 
+void Runtime::MarkPendingDestroy(GameObject* object) {
+    object->pendingDestroy_ = true;
+    for (auto& c : object->components_) {
+        c->objectLeaving_ = true;
+    }
+    for (Transform* child : object->transform_.children_) {
+        MarkPendingDestroy(&child->owner_);
+    }
+}
+
 void Runtime::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const {
     out.push_back(object);
     for (Transform* child : object->transform_.children_) {
@@ -286,6 +325,9 @@ void Runtime::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) 
 void Runtime::Register(Component* component) {
     component->registryIndex_ = components_.size();
     components_.push_back(component);
+    fixedUpdateList_.push_back(component);
+    updateList_.push_back(component);
+    lateUpdateList_.push_back(component);
 }
 
 void Runtime::GoLive(GameObject* object) {
@@ -310,7 +352,9 @@ void Runtime::BringIntoPlay(Component* c) {
     }
 }
 
-void Runtime::ComponentEnabled(Component* c) { BringIntoPlay(c); }
+void Runtime::ComponentEnabled(Component* c) {
+    BringIntoPlay(c);
+}
 
 void Runtime::ComponentDisabled(Component* c) {
     if (c->enableCalled_) {
@@ -319,13 +363,16 @@ void Runtime::ComponentDisabled(Component* c) {
     }
 }
 
-void Runtime::Activate(GameObject* object) {
+void Runtime::WakeComponents(GameObject* object) {
     // Components added during an Awake join the walk; the object may leave play midway.
     for (size_t i = 0; i < object->components_.size() && object->activeInHierarchy_; ++i) {
         BringIntoPlay(object->components_[i].get());
     }
-    for (size_t i = 0; i < object->transform_.children_.size() && object->activeInHierarchy_;
-         ++i) {
+}
+
+void Runtime::Activate(GameObject* object) {
+    WakeComponents(object);
+    for (size_t i = 0; i < object->transform_.children_.size() && object->activeInHierarchy_; ++i) {
         object->transform_.children_[i]->owner_.RefreshActive();
     }
 }
@@ -347,53 +394,55 @@ void Runtime::ProcessDestroys() {
     for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
         if (!it->object) {
             it = delayedDestroys_.erase(it);
-        } else if (it->due <= clock_.time + 1e-9) {
+        } else if (it->due <= clock_.time + kTimeEpsilon) {
             Destroy(it->object.get());
             it = delayedDestroys_.erase(it);
         } else {
             ++it;
         }
     }
-    // OnDestroy may destroy more; keep going until nothing is waiting.
+    // OnDestroy may destroy more; keep going until nothing is waiting. The batches are
+    // members so that a frame with destroys does not allocate.
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
-        std::vector<Component*> components;
-        components.swap(pendingComponentDestroy_);
-        for (Component* c : components) {
-            if (c->gameObject_ != nullptr && !c->gameObject_->pendingDestroy_) {
-                DestroyComponentNow(c);
+        componentDestroyBatch_.swap(pendingComponentDestroy_);
+        for (const Ref<Component>& c : componentDestroyBatch_) {
+            if (c && !c->gameObject_->pendingDestroy_) {
+                DestroyComponentNow(c.get());
             }
         }
-        std::vector<Ref<GameObject>> objects;
-        objects.reserve(pendingDestroy_.size());
-        for (GameObject* o : pendingDestroy_) {
-            objects.emplace_back(o);
-        }
-        pendingDestroy_.clear();
-        for (const Ref<GameObject>& o : objects) {
+        componentDestroyBatch_.clear();
+        destroyBatch_.swap(pendingDestroy_);
+        for (const Ref<GameObject>& o : destroyBatch_) {
             if (o) {
                 DestroyNow(o.get());
             }
         }
+        destroyBatch_.clear();
     }
 }
 
 void Runtime::DestroyNow(GameObject* object) {
+    // Borrow the scratch list; a nested call (never expected) would simply allocate its own.
     std::vector<GameObject*> subtree;
+    subtree.swap(subtreeScratch_);
+    subtree.clear();
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) {
         o->pendingDestroy_ = true;
     }
-    // Leave play: OnDisable, then OnDestroy of every component that woke.
+    // Leave play: OnDisable of the whole subtree, then OnDestroy of every component that
+    // woke. Index loops: a callback may add components.
     for (GameObject* o : subtree) {
         if (o->activeInHierarchy_) {
             o->activeInHierarchy_ = false;
-            for (auto& c : o->components_) {
-                ComponentDisabled(c.get());
+            for (size_t i = 0; i < o->components_.size(); ++i) {
+                ComponentDisabled(o->components_[i].get());
             }
         }
     }
     for (GameObject* o : subtree) {
-        for (auto& c : o->components_) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
             if (c->awoken_) {
                 c->OnDestroy();
             }
@@ -422,6 +471,8 @@ void Runtime::DestroyNow(GameObject* object) {
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         FreeObject(*it);
     }
+    subtree.clear();
+    subtreeScratch_.swap(subtree);
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
@@ -433,7 +484,8 @@ void Runtime::DestroyComponentNow(Component* c) {
     components_[c->registryIndex_] = nullptr;
     componentsHaveHoles_ = true;
     if (c->queuedForStart_) {
-        std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+        std::replace(pendingStart_.begin(), pendingStart_.end(), c,
+                     static_cast<Component*>(nullptr));
     }
     auto& list = c->gameObject_->components_;
     std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -442,6 +494,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 void Runtime::FreeObject(GameObject* object) {
     const size_t slot = object->slot_;
     objects_[slot].reset();
+    --liveObjects_;
 }
 
 void Runtime::CompactComponents() {
@@ -451,14 +504,36 @@ void Runtime::CompactComponents() {
             components_[i]->registryIndex_ = i;
         }
         componentsHaveHoles_ = false;
+        // The tick lists may still hold components freed this frame: rebuild them.
+        RebuildTickLists();
+    } else if (tickListsHaveHoles_) {
+        std::erase(fixedUpdateList_, nullptr);
+        std::erase(updateList_, nullptr);
+        std::erase(lateUpdateList_, nullptr);
     }
+    tickListsHaveHoles_ = false;
     // Object slots are compacted once they are mostly empty.
-    const size_t live = static_cast<size_t>(
-        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
-    if (live * 2 < objects_.size()) {
+    if (liveObjects_ * 2 < objects_.size()) {
         std::erase(objects_, nullptr);
         for (size_t i = 0; i < objects_.size(); ++i) {
             objects_[i]->slot_ = i;
+        }
+    }
+}
+
+void Runtime::RebuildTickLists() {
+    fixedUpdateList_.clear();
+    updateList_.clear();
+    lateUpdateList_.clear();
+    for (Component* c : components_) {
+        if (c->wantsFixedUpdate_) {
+            fixedUpdateList_.push_back(c);
+        }
+        if (c->wantsUpdate_) {
+            updateList_.push_back(c);
+        }
+        if (c->wantsLateUpdate_) {
+            lateUpdateList_.push_back(c);
         }
     }
 }
@@ -516,7 +591,9 @@ void Runtime::RegisterScene(std::string name, int buildIndex, SceneBuilder build
     sceneRegistry_.push_back({std::move(name), buildIndex, std::move(builder)});
 }
 
-bool Runtime::HasScene(std::string_view name) const { return FindSceneEntry(name) != nullptr; }
+bool Runtime::HasScene(std::string_view name) const {
+    return FindSceneEntry(name) != nullptr;
+}
 
 const Runtime::SceneEntry* Runtime::FindSceneEntry(std::string_view name) const {
     for (const SceneEntry& e : sceneRegistry_) {
@@ -542,7 +619,8 @@ void Runtime::LoadScene(int buildIndex) {
             return;
         }
     }
-    GLACIVAR_CHECK(false, "RUNTIME", "LoadScene of unknown build index " + std::to_string(buildIndex));
+    GLACIVAR_CHECK(false, "RUNTIME",
+                   "LoadScene of unknown build index " + std::to_string(buildIndex));
 }
 
 std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(std::string_view name) {
@@ -588,21 +666,19 @@ void Runtime::RunUnloads() {
             if (scene == persistent_ || scene->name != op->sceneName) {
                 continue;
             }
-            std::vector<GameObject*> roots = scene->roots;
-            for (GameObject* root : roots) {
-                DestroyNow(root);
-            }
+            const std::vector<GameObject*> leftovers = CloseScene(*scene);
             if (activeScene_ == scene) {
                 activeScene_ = nullptr;
             }
             scenes_.erase(scenes_.begin() + static_cast<long>(i));
+            if (activeScene_ == nullptr) {
+                activeScene_ = scenes_.size() > 1 ? scenes_.back().get() : nullptr;
+            }
+            Adopt(leftovers, activeScene_ != nullptr ? activeScene_ : persistent_);
             break;
         }
         op->progress = 1.0f;
         op->isDone = true;
-    }
-    if (activeScene_ == nullptr) {
-        activeScene_ = scenes_.size() > 1 ? scenes_.back().get() : nullptr;
     }
 }
 
@@ -615,29 +691,51 @@ void Runtime::ApplySceneLoad() {
     pendingLoad_ = nullptr;
 
     // Single mode: every scene but the survivors' closes.
-    std::vector<GameObject*> roots;
+    std::vector<GameObject*> leftovers;
     for (auto& scene : scenes_) {
         if (scene.get() != persistent_) {
-            roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+            const std::vector<GameObject*> left = CloseScene(*scene);
+            leftovers.insert(leftovers.end(), left.begin(), left.end());
         }
-    }
-    for (GameObject* root : roots) {
-        DestroyNow(root);
     }
     std::erase_if(scenes_, [this](const auto& s) { return s.get() != persistent_; });
     activeScene_ = nullptr;
 
-    BuildScene(*entry);
+    BuildScene(*entry, leftovers);
     if (op != nullptr) {
         op->progress = 1.0f;
         op->isDone = true;
     }
 }
 
-void Runtime::BuildScene(const SceneEntry& entry) {
+std::vector<GameObject*> Runtime::CloseScene(Scene& scene) {
+    for (int round = 0; round < kMaxCloseRounds && !scene.roots.empty(); ++round) {
+        std::vector<Ref<GameObject>> roots(scene.roots.begin(), scene.roots.end());
+        for (const Ref<GameObject>& root : roots) {
+            if (root) {
+                DestroyNow(root.get());
+            }
+        }
+    }
+    if (!scene.roots.empty()) {
+        Log::Warning("RUNTIME", "objects made in OnDestroy keep being made while scene " +
+                                    scene.name + " closes; " + std::to_string(scene.roots.size()) +
+                                    " left alive");
+    }
+    return scene.roots;
+}
+
+void Runtime::Adopt(const std::vector<GameObject*>& roots, Scene* scene) {
+    for (GameObject* root : roots) {
+        AddRoot(root, scene);
+    }
+}
+
+void Runtime::BuildScene(const SceneEntry& entry, const std::vector<GameObject*>& leftovers) {
     Log::Info("RUNTIME", "loading scene " + entry.name);
     scenes_.push_back(std::make_unique<Scene>(entry.name, entry.buildIndex));
     activeScene_ = scenes_.back().get();
+    Adopt(leftovers, activeScene_);
     buildingScene_ = activeScene_;
     BeginBuild();
     entry.builder(*this);
@@ -670,6 +768,8 @@ Scene* Runtime::SceneForNewRoot() const {
     return persistent_;
 }
 
-void Runtime::RemoveSystem(RuntimeSystem* system) { std::erase(systems_, system); }
+void Runtime::RemoveSystem(RuntimeSystem* system) {
+    std::erase(systems_, system);
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -152,23 +153,33 @@ private:
     };
 
     void Register(Component* component);
+    // Runs one tick over its list; drops the components whose base tick ran (they lack it).
+    template <void (Component::*Tick)(), bool Component::*Wants>
+    void RunTicks(std::vector<Component*>& list);
+    void RebuildTickLists();
     void GoLive(GameObject* object);
     void ComponentEnabled(Component* c);
     void ComponentDisabled(Component* c);
     void Activate(GameObject* object);    // subtree came into play
     void Deactivate(GameObject* object);  // subtree left play
     void BringIntoPlay(Component* c);
+    void WakeComponents(GameObject* object);
+    bool ActiveByHierarchy(const GameObject& object) const;
     void RunPendingStarts();
     void RunFixedSteps();
     void RunUnloads();
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
+    void MarkPendingDestroy(GameObject* object);
     void ProcessDestroys();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void FreeObject(GameObject* object);
     void AdvanceAsyncLoads(float realStep);
     void ApplySceneLoad();
-    void BuildScene(const SceneEntry& entry);
+    void BuildScene(const SceneEntry& entry, const std::vector<GameObject*>& leftovers);
+    // Destroys every root of the scene; returns the roots that OnDestroy keeps making.
+    std::vector<GameObject*> CloseScene(Scene& scene);
+    void Adopt(const std::vector<GameObject*>& roots, Scene* scene);
     const SceneEntry* FindSceneEntry(std::string_view name) const;
     void CompactComponents();
     void RemoveRoot(GameObject* object);
@@ -180,17 +191,28 @@ private:
     double fixedAccumulator_ = 0.0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // every object, by slot
-    std::vector<Component*> components_;               // creation order; null when gone
+    std::vector<Component*> components_;                // creation order; null when gone
     bool componentsHaveHoles_ = false;
+    size_t liveObjects_ = 0;
+    // The components that may have each frame tick, in creation order: a component without
+    // one is dropped after its first call, so the loops touch only those that tick.
+    std::vector<Component*> fixedUpdateList_;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> lateUpdateList_;
+    bool tickListsHaveHoles_ = false;
     std::vector<Component*> pendingStart_;
-    std::vector<GameObject*> pendingDestroy_;
-    std::vector<Component*> pendingComponentDestroy_;
+    // Weak, so a queued object freed meanwhile (a scene switch, a parent's destroy) is skipped.
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Ref<GameObject>> destroyBatch_;  // reused by ProcessDestroys
+    std::vector<Ref<Component>> componentDestroyBatch_;
+    std::vector<GameObject*> subtreeScratch_;  // reused by DestroyNow
 
     int buildDepth_ = 0;
     std::vector<GameObject*> builtObjects_;  // made while a build is open, in creation order
 
-    std::vector<SceneEntry> sceneRegistry_;
+    std::deque<SceneEntry> sceneRegistry_;  // a deque: pendingLoad_ stays valid as scenes are added
     std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes, persistent one first
     Scene* persistent_ = nullptr;
     Scene* activeScene_ = nullptr;

@@ -32,6 +32,7 @@ void Scheduler::Invoke(Component* owner, std::string_view name, std::function<vo
     entry->repeatRate = repeatRate;
     entry->seq = nextCallSeq_++;
     entry->cancelled = false;
+    earliestDue_ = calls_.empty() ? entry->due : std::min(earliestDue_, entry->due);
     calls_.push_back(std::move(entry));
 }
 
@@ -41,6 +42,7 @@ void Scheduler::CancelInvoke(Component* owner) {
             c->cancelled = true;
         }
     }
+    DropCancelled();
 }
 
 void Scheduler::CancelInvoke(Component* owner, std::string_view name) {
@@ -48,6 +50,14 @@ void Scheduler::CancelInvoke(Component* owner, std::string_view name) {
         if (c->owner == owner && c->name == name) {
             c->cancelled = true;
         }
+    }
+    DropCancelled();
+}
+
+void Scheduler::DropCancelled() {
+    // While the due calls run, their pass drops the cancelled ones at its end.
+    if (!runningCalls_) {
+        std::erase_if(calls_, [](const auto& c) { return c->cancelled; });
     }
 }
 
@@ -63,19 +73,26 @@ bool Scheduler::IsInvoking(const Component* owner, std::string_view name) const 
 }
 
 void Scheduler::RunDueCalls() {
+    if (calls_.empty() || clock_.time + kTimeEpsilon < earliestDue_) {
+        return;
+    }
     // Calls scheduled while this pass runs wait for the next frame.
     const uint64_t lastSeq = nextCallSeq_;
     dueScratch_.clear();
     for (auto& c : calls_) {
         if (!c->cancelled && c->seq < lastSeq && c->due <= clock_.time + kTimeEpsilon) {
-            dueScratch_.push_back(c.get());
+            dueScratch_.push_back({c->due, c->seq, c.get()});
         }
     }
-    std::sort(dueScratch_.begin(), dueScratch_.end(), [](const Call* a, const Call* b) {
-        return a->due != b->due ? a->due < b->due : a->seq < b->seq;
-    });
+    const auto dueOrder = [](const DueCall& a, const DueCall& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    };
+    if (!std::is_sorted(dueScratch_.begin(), dueScratch_.end(), dueOrder)) {
+        std::sort(dueScratch_.begin(), dueScratch_.end(), dueOrder);
+    }
     runningCalls_ = true;
-    for (Call* c : dueScratch_) {
+    for (const DueCall& due : dueScratch_) {
+        Call* c = due.call;
         if (c->cancelled) {
             continue;  // cancelled by a call that ran before it
         }
@@ -92,6 +109,10 @@ void Scheduler::RunDueCalls() {
     }
     runningCalls_ = false;
     std::erase_if(calls_, [](const auto& c) { return c->cancelled; });
+    earliestDue_ = 0.0;
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        earliestDue_ = i == 0 ? calls_[i]->due : std::min(earliestDue_, calls_[i]->due);
+    }
 }
 
 // Routines -----------------------------------------------------------------------------
@@ -123,6 +144,20 @@ void Scheduler::Resume(size_t index) {
     if (h.done()) {
         if (Entry* e = FindEntry(id)) {
             Finish(*e);
+        }
+        ResumeParentOf(id);
+    }
+}
+
+// A routine awaiting another goes on as soon as that one ends, in the same phase, so nesting
+// routines costs no frames.
+void Scheduler::ResumeParentOf(uint64_t childId) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (!e.finished && e.handle.promise().wait.kind == WaitKind::Routine &&
+            e.handle.promise().wait.childId == childId) {
+            Resume(i);
+            return;
         }
     }
 }
@@ -158,19 +193,12 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t Scheduler::liveRoutineCount() const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.finished; }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const Entry& e) { return !e.finished; }));
 }
 
 void Scheduler::RemoveOwner(Component* owner) {
-    for (auto& c : calls_) {
-        if (c->owner == owner) {
-            c->cancelled = true;
-        }
-    }
-    if (!runningCalls_) {
-        std::erase_if(calls_, [](const auto& c) { return c->cancelled; });
-    }
+    CancelInvoke(owner);
     StopAll(owner);
 }
 

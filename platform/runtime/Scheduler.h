@@ -24,8 +24,8 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // Delayed calls --------------------------------------------------------------------
-    void Invoke(Component* owner, std::string_view name, std::function<void()> call,
-                double delay, double repeatRate);
+    void Invoke(Component* owner, std::string_view name, std::function<void()> call, double delay,
+                double repeatRate);
     void CancelInvoke(Component* owner);
     void CancelInvoke(Component* owner, std::string_view name);
     bool IsInvoking(const Component* owner) const;
@@ -74,14 +74,25 @@ private:
 
     bool WaitIsOver(const RoutineWait& wait, bool endOfFrame) const;
     void Resume(size_t index);
+    void ResumeParentOf(uint64_t childId);
     Entry* FindEntry(uint64_t id);
     const Entry* FindEntry(uint64_t id) const;
     void Finish(Entry& entry);
     void Collect();
 
     const Clock& clock_;
+    // A due call with the keys it is ordered by, so sorting does not chase pointers.
+    struct DueCall {
+        double due;
+        uint64_t seq;
+        Call* call;
+    };
+    void DropCancelled();
+
     std::vector<std::unique_ptr<Call>> calls_;
-    std::vector<Call*> dueScratch_;
+    std::vector<DueCall> dueScratch_;
+    // No call falls due before this (a lower bound): a frame before it skips the scan.
+    double earliestDue_ = 0.0;
     uint64_t nextCallSeq_ = 1;
     bool runningCalls_ = false;
 

@@ -87,14 +87,25 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 void Transform::DetachFromParent() {
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
+    }
+}
+
+void Transform::SetSceneOfSubtree(Scene* scene) {
+    owner_.scene_ = scene;
+    for (Transform* child : children_) {
+        child->SetSceneOfSubtree(scene);
     }
 }
 
@@ -117,9 +128,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent != nullptr) {
         parent_ = newParent;
         newParent->children_.push_back(this);
-        owner_.scene_ = newParent->owner_.scene_;
+        SetSceneOfSubtree(newParent->owner_.scene_);
     } else {
-        runtime.AddRoot(&owner_, owner_.scene_ != nullptr ? owner_.scene_ : runtime.SceneForNewRoot());
+        runtime.AddRoot(&owner_,
+                        owner_.scene_ != nullptr ? owner_.scene_ : runtime.SceneForNewRoot());
     }
 
     if (worldPositionStays) {
@@ -146,8 +158,9 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ != nullptr ? (Quaternion::Inverse(parent_->rotation()) * q).normalized()
-                                        : q.normalized();
+    localRotation_ = parent_ != nullptr
+                         ? (Quaternion::Inverse(parent_->rotation()) * q).normalized()
+                         : q.normalized();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class Scene;
 
 enum class Space { World, Self };
 
@@ -86,6 +87,8 @@ private:
     friend class GameObject;
     friend class Runtime;
     void DetachFromParent();
+    // A re-parented subtree belongs to its new parent's scene.
+    void SetSceneOfSubtree(Scene* scene);
 
     GameObject& owner_;
     Transform* parent_ = nullptr;

@@ -81,6 +81,8 @@ struct Vector3 {
     }
 };
 
-inline constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }
+inline constexpr Vector3 operator*(float s, const Vector3& v) {
+    return v * s;
+}
 
 }  // namespace engine

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/Runtime.h"
+
+namespace engine::testing {
+namespace {
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+struct Placement : ::testing::Test {
+    Runtime runtime;
+    GameObject* parent = runtime.CreateObject("Parent");
+    GameObject* object = runtime.CreateObject("Object");
+    void SetUp() override {
+        parent->transform()->SetPosition({10, 0, 0});
+        parent->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+        parent->transform()->SetLocalScale({2, 2, 2});
+        object->transform()->SetPosition({1, 2, 3});
+        object->transform()->SetRotation(Quaternion::Euler(0, 30, 0));
+    }
+};
+
+TEST_F(Placement, SetParentKeepingWorldPlacement) {
+    object->transform()->SetParent(parent->transform());
+    ExpectNear(object->transform()->position(), {1, 2, 3});
+    EXPECT_NEAR(object->transform()->eulerAngles().y, 30, 1e-3);
+    ExpectNear(object->transform()->lossyScale(), {1, 1, 1});
+    // In the parent's frame: turned by -90 degrees and halved.
+    ExpectNear(object->transform()->localPosition(), {-1.5f, 1, -4.5f});
+    EXPECT_NEAR(object->transform()->localEulerAngles().y, 300, 1e-3);
+}
+
+TEST_F(Placement, SetParentKeepingLocalValues) {
+    object->transform()->SetParent(parent->transform(), false);
+    ExpectNear(object->transform()->localPosition(), {1, 2, 3});
+    // Parent's yaw of 90 turns local +z into world +x; scale 2.
+    ExpectNear(object->transform()->position(), {10 + 6, 4, -2});
+    EXPECT_NEAR(object->transform()->eulerAngles().y, 120, 1e-3);
+
+    object->transform()->SetParent(nullptr);  // back to a root, world placement kept
+    ExpectNear(object->transform()->position(), {16, 4, -2});
+    EXPECT_EQ(object->transform()->parent(), nullptr);
+}
+
+TEST_F(Placement, ParentingUnderOwnDescendantIsAProgrammerError) {
+    object->transform()->SetParent(parent->transform());
+    EXPECT_DEATH(parent->transform()->SetParent(object->transform()), "own descendant");
+}
+
+TEST(Euler, ReadBackLiesInZeroTo360) {
+    struct Case {
+        Vector3 in;
+        Vector3 out;
+    };
+    const Case cases[] = {
+        {{30, 45, 60}, {30, 45, 60}},       {{-30, -45, -60}, {330, 315, 300}},
+        {{0, 360, 0}, {0, 0, 0}},           {{0, -90, 0}, {0, 270, 0}},
+        {{0, 0, 720.5f}, {0, 0, 0.5f}},     {{80, 170, 10}, {80, 170, 10}},
+        {{-80, 190, -10}, {280, 190, 350}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 e = Quaternion::Euler(c.in).eulerAngles();
+        for (float v : {e.x, e.y, e.z}) {
+            EXPECT_GE(v, 0.0f);
+            EXPECT_LT(v, 360.0f);
+        }
+        EXPECT_NEAR(e.x, c.out.x, 2e-3) << c.in.x << "," << c.in.y << "," << c.in.z;
+        EXPECT_NEAR(e.y, c.out.y, 2e-3) << c.in.x << "," << c.in.y << "," << c.in.z;
+        EXPECT_NEAR(e.z, c.out.z, 2e-3) << c.in.x << "," << c.in.y << "," << c.in.z;
+    }
+}
+
+TEST(Euler, AnglesApplyAboutZThenXThenY) {
+    // Left-handed, y up: yaw 90 turns forward to the right, pitch 90 looks down.
+    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());
+    ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::forward(), Vector3::down());
+    // Roll first (up -> left), then yaw (left -> forward).
+    ExpectNear(Quaternion::Euler(0, 90, 90) * Vector3::up(), Vector3::forward());
+    // Straight down: the read-back keeps the direction.
+    const Quaternion down = Quaternion::Euler(90, 30, 0);
+    const Quaternion back = Quaternion::Euler(down.eulerAngles());
+    ExpectNear(back * Vector3::forward(), down * Vector3::forward());
+    ExpectNear(back * Vector3::up(), down * Vector3::up());
+}
+
+TEST(Transform, LookAtTurnsForwardToTheTarget) {
+    Runtime runtime;
+    Transform* t = runtime.CreateObject("Eye")->transform();
+    t->SetPosition({1, 1, 1});
+    t->LookAt(Vector3{4, 5, 1});
+    ExpectNear(t->forward(), Vector3{3, 4, 0}.normalized());
+    EXPECT_GT(t->up().y, 0.0f);
+}
+
+}  // namespace
+}  // namespace engine::testing
