@@ -1,0 +1,29 @@
+#pragma once
+
+namespace engine {
+
+// World axes a body may not move along or turn about.
+enum class RigidbodyConstraints : int {
+    None = 0,
+    FreezePositionX = 2,
+    FreezePositionY = 4,
+    FreezePositionZ = 8,
+    FreezeRotationX = 16,
+    FreezeRotationY = 32,
+    FreezeRotationZ = 64,
+    FreezePosition = 14,
+    FreezeRotation = 112,
+    FreezeAll = 126,
+};
+
+constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<int>(a) & static_cast<int>(b));
+}
+constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
+    return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
+}
+
+}  // namespace engine
