@@ -1,8 +1,12 @@
 #include "app/Game.h"
 
+#include "content/ContentServices.h"
 #include "content/Scenes.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UiSystem.h"
 
 namespace app {
 
@@ -12,8 +16,15 @@ Game::Game(const Options& options, std::string dataDir)
     engine::Log::Info("APP", "data directory " + dataDir_ + ", platform " + options.platform);
     engine::Runtime& rt = *runtime_;
     rt.AddService<engine::PlayerPrefs>(dataDir_ + "/prefs.sqlite3");
+    // Input first: the interface reads the pointer from it at the start of each frame.
+    auto& input = rt.AddService<engine::Input>();
+    // The window resizes this; a headless run lays the interface out at the asked size.
+    input.SetScreenSize(options.width, options.height);
+    rt.AddService<engine::UiSystem>(rt, input);
+    rt.AddService<engine::TweenService>();
+    content::EnsureServices(rt);
     content::RegisterScenes(rt);
-    rt.LoadScene(0);
+    content::StartGame(rt);
 }
 
 Game::~Game() {

@@ -27,6 +27,7 @@ public:
     std::string Axis(const std::string& name, float value) override;
     std::string Dump(const std::string& target) override;
     std::string Screenshot(const std::string& file) override;
+    int SettleFrames(bool wasClick) const override { return wasClick ? 2 : 0; }
 
 private:
     engine::Runtime& runtime_;

@@ -15,6 +15,10 @@ ScriptDriver::Status ScriptDriver::Fail(const ScriptCommand& cmd, const std::str
 
 ScriptDriver::Status ScriptDriver::Step(double realTime) {
     using Kind = ScriptCommand::Kind;
+    if (settleFrames_ > 0) {
+        --settleFrames_;
+        return Status::Running;
+    }
     while (next_ < script_.commands.size()) {
         const ScriptCommand& cmd = script_.commands[next_];
         std::string problem;
@@ -59,6 +63,10 @@ ScriptDriver::Status ScriptDriver::Step(double realTime) {
             return Fail(cmd, problem);
         }
         ++next_;
+        if (const int settle = target_.SettleFrames(cmd.kind == Kind::Click); settle > 0) {
+            settleFrames_ = settle - 1;
+            return Status::Running;
+        }
     }
     return Status::Finished;
 }

@@ -27,6 +27,7 @@ private:
     std::string name_;
     ScriptTarget& target_;
     size_t next_ = 0;
+    int settleFrames_ = 0;
     bool waiting_ = false;
     double waitUntil_ = 0.0;
     std::string failure_;

@@ -17,6 +17,9 @@ public:
     virtual std::string Axis(const std::string& name, float value) = 0;
     virtual std::string Dump(const std::string& target) = 0;
     virtual std::string Screenshot(const std::string& file) = 0;
+    // Frames the game needs before an action of this kind has landed (a click is a press
+    // and a release over the next two frames); the script lets them pass before going on.
+    virtual int SettleFrames(bool /*wasClick*/) const { return 0; }
 };
 
 }  // namespace app

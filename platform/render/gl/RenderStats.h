@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// What the last frame cost the GPU side, for the benchmark and the log.
+struct RenderStats {
+    uint32_t drawCalls = 0;
+    uint64_t triangles = 0;
+    uint32_t cameras = 0;
+    uint32_t visibleRenderers = 0;
+};
+
+}  // namespace engine
