@@ -5,9 +5,14 @@
 namespace content {
 
 void RegisterScenes(engine::Runtime& runtime) {
-    runtime.RegisterScene("FirstScene", 0, [](engine::Runtime& rt) { rt.CreateObject("Boot"); });
-    runtime.RegisterScene("MainMenu", 1, [](engine::Runtime& rt) { rt.CreateObject("Canvas"); });
-    runtime.RegisterScene("GamePlay", 2, [](engine::Runtime& rt) { rt.CreateObject("World"); });
+    runtime.RegisterScene("FirstScene", 0, BuildFirstScene);
+    runtime.RegisterScene("MainMenu", 1, BuildMainMenuScene);
+    runtime.RegisterScene("GamePlay", 2, BuildGamePlayScene);
+    runtime.RegisterScene(kBootScene, -1, BuildBootScene);
+}
+
+void StartGame(engine::Runtime& runtime) {
+    runtime.LoadScene(kBootScene);
 }
 
 }  // namespace content

@@ -1,0 +1,95 @@
+#include <string>
+#include <vector>
+
+#include "content/ContentServices.h"
+#include "content/ContentTables.h"
+#include "content/Scenes.h"
+#include "content/SoundManagerObject.h"
+#include "content/UiFactory.h"
+#include "core/GameManager.h"
+#include "menu/PrivacyWork.h"
+#include "menu/SetLanguage.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+namespace {
+
+void BuildPrivacyPanel(UiFactory& ui, engine::Transform* canvas) {
+    engine::Image* panel = ui.Rectangle(canvas, "PrivacyPanel", {-450.0f, -40.0f}, {820.0f, 720.0f},
+                                        UiFactory::kPanelColor);
+    engine::Transform* p = panel->transform();
+    ui.Label(p, "Title", {0.0f, 280.0f}, {760.0f, 100.0f}, 56, "PRIVACY POLICY", "privacy_policy");
+    engine::Text* message =
+        ui.Label(p, "Message", {0.0f, 60.0f}, {720.0f, 300.0f}, 38, "", "privacy_consent");
+    message->alignment = engine::TextAnchor::UpperCenter;
+    engine::Button* link = ui.Button(p, "PolicyLink", {0.0f, -150.0f}, {520.0f, 100.0f},
+                                     "privacy_policy", "PRIVACY POLICY");
+    engine::Button* accept =
+        ui.Button(p, "AcceptButton", {0.0f, -280.0f}, {520.0f, 110.0f}, "accept", "ACCEPT");
+
+    // Added last, so its creation step sees the finished panel.
+    auto* privacy = panel->gameObject()->AddComponent<game::PrivacyWork>();
+    privacy->SelectedAccountName = game::AccountName::Account1;
+    accept->onClick.AddOperation(privacy, "AcceptPrivacy");
+    link->onClick.AddOperation(privacy, "VisitWeb");
+}
+
+void BuildLanguageList(UiFactory& ui, engine::Transform* canvas) {
+    engine::Image* panel = ui.Rectangle(canvas, "LanguagePanel", {470.0f, -40.0f}, {900.0f, 720.0f},
+                                        UiFactory::kPanelColor);
+    engine::Transform* p = panel->transform();
+    ui.Label(p, "Title", {0.0f, 290.0f}, {840.0f, 90.0f}, 52, "SELECT LANGUAGE", "select_language");
+
+    const std::vector<std::string> languages = LanguageNames();
+    std::vector<engine::Button*> buttons;
+    std::vector<engine::Ref<engine::GameObject>> ticks;
+    constexpr int kColumns = 4;
+    for (size_t i = 0; i < languages.size(); ++i) {
+        const float x = -315.0f + 210.0f * static_cast<float>(i % kColumns);
+        const float y = 165.0f - 130.0f * static_cast<float>(i / kColumns);
+        engine::Button* button =
+            ui.Button(p, languages[i], {x, y}, {195.0f, 105.0f}, "", languages[i]);
+        button->gameObject()->GetComponentInChildren<engine::Text>(true)->fontSize = 30;
+        engine::Image* tick = ui.Rectangle(button->transform(), "Tick", {80.0f, 35.0f},
+                                           {26.0f, 26.0f}, {0.3f, 1.0f, 0.4f, 1.0f});
+        tick->raycastTarget = false;
+        tick->gameObject()->SetActive(false);
+        buttons.push_back(button);
+        ticks.emplace_back(tick->gameObject());
+    }
+
+    auto* list = panel->gameObject()->AddComponent<game::SetLanguage>();
+    list->Languages = languages;
+    list->Ticks = ticks;
+    const engine::Ref<game::SetLanguage> target(list);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int id = static_cast<int>(i);
+        buttons[i]->onClick.AddListener("ChangeLanguage(" + std::to_string(id) + ")", [target, id] {
+            if (game::SetLanguage* l = target.get()) {
+                l->ChangeLanguage(id);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void BuildFirstScene(engine::Runtime& runtime) {
+    EnsureServices(runtime);
+    runtime.CreateObject("GameManager")->AddComponent<game::GameManager>();
+    BuildSoundManager(runtime);
+
+    UiFactory ui(runtime);
+    engine::GameObject* canvas = ui.Canvas("Canvas");
+    engine::Transform* c = canvas->transform();
+    ui.Backdrop(c, "Splash", {0.03f, 0.09f, 0.2f, 1.0f});
+    ui.Label(c, "Title", {0.0f, 440.0f}, {1600.0f, 160.0f}, 120, "GLACIVAR");
+    BuildPrivacyPanel(ui, c);
+    BuildLanguageList(ui, c);
+}
+
+}  // namespace content

@@ -1,0 +1,11 @@
+#include "menu/LoadTest.h"
+
+#include "platform/runtime/Runtime.h"
+
+namespace game {
+
+void LoadTest::Start() {
+    runtime().LoadScene("FirstScene");
+}
+
+}  // namespace game

@@ -1,0 +1,210 @@
+#include "content/Scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "core/GameManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/ClipSynthesizer.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "ui/LoadingManager.h"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The game as the app runs it, on a store file that outlives each run.
+class ScenesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) /
+               ("scenes-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        Stop();
+        fs::remove_all(dir_);
+    }
+
+    void Start() {
+        runtime_ = std::make_unique<engine::Runtime>();
+        engine::Runtime& rt = *runtime_;
+        prefs_ = &rt.AddService<engine::PlayerPrefs>((dir_ / "prefs.sqlite3").string());
+        auto& input = rt.AddService<engine::Input>();
+        input.SetScreenSize(1920, 1080);
+        ui_ = &rt.AddService<engine::UiSystem>(rt, input);
+        rt.AddService<engine::AudioSystem>();
+        rt.AddService<engine::DeviceServices>(rt, engine::UrlOpener::Mode::Record);
+        // The short clips only: the music loops take long to make in a debug build.
+        engine::ClipLibrary clips;
+        clips.Add(engine::ClipSynthesizer().Click());
+        rt.AddService<engine::ClipLibrary>(std::move(clips));
+        RegisterScenes(rt);
+        StartGame(rt);
+        Frames(3);
+    }
+    void Stop() {
+        if (runtime_) {
+            prefs_->Save();
+            runtime_.reset();
+        }
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            runtime_->Frame(kFrame);
+        }
+    }
+    void Run(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+
+    // A click through the pointer path, as the script driver makes it.
+    void Click(const std::string& operation) {
+        const auto buttons = ui_->FindButtonsByOperation(operation);
+        ASSERT_EQ(buttons.size(), 1u) << operation;
+        const engine::UiClickResult result = ui_->Click(buttons[0]);
+        ASSERT_TRUE(result.ok) << result.message;
+        Frames(2);
+    }
+
+    std::string Scene() const { return runtime_->activeScene()->name; }
+    std::string TextAt(const std::string& path) const {
+        engine::GameObject* o = runtime_->Find(path);
+        if (o == nullptr) {
+            return "<none>";
+        }
+        auto* text = o->GetComponentInChildren<engine::Text>();
+        return text != nullptr ? text->text : "<no text>";
+    }
+
+    fs::path dir_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    engine::PlayerPrefs* prefs_ = nullptr;
+    engine::UiSystem* ui_ = nullptr;
+};
+
+TEST_F(ScenesTest, TheFirstStartWaitsForConsentThenOpensTheMenu) {
+    Start();
+    EXPECT_EQ(Scene(), "FirstScene");
+    EXPECT_FLOAT_EQ(runtime_->timeScale(), 0.0f);
+    EXPECT_NE(runtime_->Find("Canvas/PrivacyPanel"), nullptr);
+    EXPECT_NE(runtime_->Find("Canvas/LanguagePanel"), nullptr);
+    EXPECT_EQ(TextAt("Canvas/PrivacyPanel/AcceptButton"), "ACCEPT");
+    EXPECT_EQ(prefs_->GetInt("SelectedLanguage"), 3);
+    EXPECT_EQ(prefs_->GetInt("Level1_isLocked", 1), 0);
+    ASSERT_NE(game::GameManager::Instance(), nullptr);
+    ASSERT_NE(game::SoundManager::Instance(), nullptr);
+
+    Run(10.0);
+    EXPECT_EQ(Scene(), "FirstScene");
+    Click("AcceptPrivacy");
+    EXPECT_FLOAT_EQ(runtime_->timeScale(), 1.0f);
+    EXPECT_EQ(runtime_->Find("Canvas/PrivacyPanel"), nullptr);
+    Run(3.1);
+    EXPECT_EQ(Scene(), "MainMenu");
+    EXPECT_EQ(TextAt("Canvas/CoinsText"), "0");
+    EXPECT_EQ(TextAt("Canvas/PlayButton"), "PLAY");
+    EXPECT_EQ(game::GameManager::Instance()->gameObject()->scene(), &runtime_->persistentScene());
+}
+
+TEST_F(ScenesTest, ALaterStartShowsTheSplashForThreeSeconds) {
+    Start();
+    Click("AcceptPrivacy");
+    Stop();
+
+    Start();
+    EXPECT_EQ(Scene(), "FirstScene");
+    EXPECT_FLOAT_EQ(runtime_->timeScale(), 1.0f);
+    EXPECT_EQ(runtime_->Find("Canvas/PrivacyPanel"), nullptr);
+    EXPECT_EQ(runtime_->Find("Canvas/LanguagePanel"), nullptr);
+    EXPECT_NE(runtime_->Find("Canvas/Splash"), nullptr);
+    Run(2.8);
+    EXPECT_EQ(Scene(), "FirstScene");
+    Run(0.3);
+    EXPECT_EQ(Scene(), "MainMenu");
+}
+
+TEST_F(ScenesTest, TheChosenLanguageNamesTheMenuButtons) {
+    struct Case {
+        const char* choice;
+        const char* play;
+        const char* accept;
+    };
+    // French and Spanish have tables; German falls back to English.
+    for (const Case c : {Case{"ChangeLanguage(0)", "JOUER", "ACCEPTER"},
+                         Case{"ChangeLanguage(2)", "JUGAR", "ACEPTAR"},
+                         Case{"ChangeLanguage(1)", "PLAY", "ACCEPT"}}) {
+        SCOPED_TRACE(c.choice);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Start();
+        Click(c.choice);
+        EXPECT_EQ(TextAt("Canvas/PrivacyPanel/AcceptButton"), c.accept);
+        Click("AcceptPrivacy");
+        Run(3.1);
+        ASSERT_EQ(Scene(), "MainMenu");
+        EXPECT_EQ(TextAt("Canvas/PlayButton"), c.play);
+        Stop();
+
+        // The next start keeps the choice and no longer shows the list.
+        Start();
+        Run(3.1);
+        ASSERT_EQ(Scene(), "MainMenu");
+        EXPECT_EQ(TextAt("Canvas/PlayButton"), c.play);
+        Stop();
+    }
+}
+
+TEST_F(ScenesTest, TheLoadingScreenLeadsToTheGameAndBack) {
+    Start();
+    Click("AcceptPrivacy");
+    Run(3.1);
+    ASSERT_EQ(Scene(), "MainMenu");
+    game::GameManager* gm = game::GameManager::Instance();
+
+    Click("OnPlayClicked");
+    EXPECT_NE(runtime_->Find("Canvas/LoadingWindow"), nullptr);
+    EXPECT_EQ(gm->SelectedLevel, gm->LevelsDataList[0]);
+    EXPECT_TRUE(ui_->FindButtonsByOperation("SwitchScene").empty()) << "refused before 90 %";
+    Run(2.0);
+    EXPECT_EQ(Scene(), "MainMenu");
+    Click("SwitchScene");
+    Frames(2);
+    ASSERT_EQ(Scene(), "GamePlay");
+    EXPECT_NE(runtime_->Find("Canvas/HomeButton"), nullptr);
+
+    // Home, then cancel: the gameplay scene comes back from its start.
+    Click("OnHomeClicked");
+    Run(2.0);
+    Click("CancelOperation");
+    Frames(2);
+    EXPECT_EQ(Scene(), "GamePlay");
+    EXPECT_EQ(runtime_->Find("Canvas/LoadingWindow"), nullptr);
+
+    Click("OnHomeClicked");
+    Run(2.0);
+    Click("SwitchScene");
+    Frames(2);
+    EXPECT_EQ(Scene(), "MainMenu");
+    EXPECT_EQ(game::GameManager::Instance(), gm);
+    EXPECT_EQ(runtime_->FindObjectsOfType<game::GameManager>().size(), 1u);
+    EXPECT_EQ(runtime_->FindObjectsOfType<game::SoundManager>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace content

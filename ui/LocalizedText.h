@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime/Component.h"
+
+namespace game {
+
+// Keeps the text on its object in the current interface language: the label shows the
+// localization service's text for `Term`, and follows every change of language or term.
+class LocalizedText : public engine::Component {
+public:
+    std::string Term;
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Refresh();
+    uint64_t shownRevision_ = 0;
+    std::string shownTerm_;
+};
+
+}  // namespace game
