@@ -1,10 +1,17 @@
 #include "app/Game.h"
 
+#include <memory>
+
 #include "content/ContentServices.h"
 #include "content/Scenes.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/PlatformInfo.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiSystem.h"
 
@@ -16,12 +23,20 @@ Game::Game(const Options& options, std::string dataDir)
     engine::Log::Info("APP", "data directory " + dataDir_ + ", platform " + options.platform);
     engine::Runtime& rt = *runtime_;
     rt.AddService<engine::PlayerPrefs>(dataDir_ + "/prefs.sqlite3");
+    rt.AddService<engine::PlatformInfo>(engine::PlatformInfo::FromName(options.platform));
+    rt.AddService<engine::DeviceServices>(rt);
     // Input first: the interface reads the pointer from it at the start of each frame.
     auto& input = rt.AddService<engine::Input>();
     // The window resizes this; a headless run lays the interface out at the asked size.
     input.SetScreenSize(options.width, options.height);
     rt.AddService<engine::UiSystem>(rt, input);
     rt.AddService<engine::TweenService>();
+    rt.AddService<engine::PhysicsWorld>();
+    // Only a played window makes sound; headless runs and pictures stay silent. A machine
+    // without a sound card falls back to silence inside the audio system.
+    if (options.mode == RunMode::Window) {
+        rt.AddService<engine::AudioSystem>(std::make_unique<engine::SdlAudioBackend>());
+    }
     content::EnsureServices(rt);
     content::RegisterScenes(rt);
     content::StartGame(rt);

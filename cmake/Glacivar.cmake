@@ -17,14 +17,16 @@ function(glacivar_library name)
   glacivar_warnings(${name})
 endfunction()
 
-# glacivar_test(NAME SOURCES files... [DEPS libs...] [LABELS labels...])
-# One GoogleTest executable, its cases registered with CTest one by one.
+# glacivar_test(NAME SOURCES files... [DEPS libs...] [LABELS labels...] [NEEDS_PROGRAM])
+# One GoogleTest executable, its cases registered with CTest one by one. Every test finds the
+# game's program through GLACIVAR_BINARY; only a test marked NEEDS_PROGRAM waits for it to be
+# built, so a library's tests build without the whole game.
 # A test whose sources are not all there yet is skipped with a warning while people work
 # side by side; GLACIVAR_STRICT_TESTS (set by the release preset that scripts/test uses)
 # makes that an error.
 option(GLACIVAR_STRICT_TESTS "A test with missing sources fails the configure" OFF)
 function(glacivar_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "NEEDS_PROGRAM" "" "SOURCES;DEPS;LABELS" ${ARGN})
   foreach(source IN LISTS ARG_SOURCES)
     if(NOT IS_ABSOLUTE ${source})
       set(source ${CMAKE_CURRENT_SOURCE_DIR}/${source})
@@ -41,6 +43,9 @@ function(glacivar_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   glacivar_warnings(${name})
+  if(ARG_NEEDS_PROGRAM)
+    add_dependencies(${name} glacivar)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}"
-                       ENVIRONMENT "GLACIVAR_BINARY=$<TARGET_FILE:glacivar>")
+                       ENVIRONMENT "GLACIVAR_BINARY=${PROJECT_BINARY_DIR}/app/glacivar")
 endfunction()
