@@ -24,7 +24,10 @@ Game::Game(const Options& options, std::string dataDir)
     engine::Runtime& rt = *runtime_;
     rt.AddService<engine::PlayerPrefs>(dataDir_ + "/prefs.sqlite3");
     rt.AddService<engine::PlatformInfo>(engine::PlatformInfo::FromName(options.platform));
-    rt.AddService<engine::DeviceServices>(rt);
+    // Only a played window opens addresses in the desktop's browser; other runs note them.
+    rt.AddService<engine::DeviceServices>(rt, options.mode == RunMode::Window
+                                                  ? engine::UrlOpener::Mode::Launch
+                                                  : engine::UrlOpener::Mode::Record);
     // Input first: the interface reads the pointer from it at the start of each frame.
     auto& input = rt.AddService<engine::Input>();
     // The window resizes this; a headless run lays the interface out at the asked size.

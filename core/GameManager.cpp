@@ -175,18 +175,19 @@ float GameManager::GetCameraFar() const {
 }
 
 void GameManager::SetAchievement() {
-    const GameManager* registered = _instance != nullptr ? _instance : this;
-    if (!registered->SelectedLevel) {
+    GameManager& registered = _instance != nullptr ? *_instance : *this;
+    if (!registered.SelectedLevel) {
         engine::Log::Warning("GAME", "SetAchievement without a selected mission");
         return;
     }
     // The caller saved just before; these writes reach the disk with the next save.
     engine::PlayerPrefs& store = prefs();
-    switch (registered->SelectedLevel->Id) {
+    HeroList& heroes = registered.HerosDataList;
+    switch (registered.SelectedLevel->Id) {
         case 2:
-            if (HerosDataList.size() > 1) {
-                store.SetInt(LockKey(HerosDataList[1]->Name), 0);
-                HerosDataList[1]->IsLocked = false;
+            if (heroes.size() > 1) {
+                store.SetInt(LockKey(heroes[1]->Name), 0);
+                heroes[1]->IsLocked = false;
             }
             break;
         case 5:

@@ -91,7 +91,7 @@ DateTime DateTime::FromUnix(int64_t seconds, int64_t extraTicks, int offsetMinut
 std::string DateTime::ToRoundTrip() const {
     const Civil c = CivilOf(ticks);
     const int offset = std::abs(offsetMinutes);
-    char text[40];
+    char text[80];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%c%02d:%02d", c.year,
                   c.month, c.day, Hour(), Minute(), Second(),
                   static_cast<long long>(FractionTicks()), offsetMinutes < 0 ? '-' : '+',

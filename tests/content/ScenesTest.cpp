@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "audio/SoundManager.h"
@@ -120,6 +121,16 @@ TEST_F(ScenesTest, TheFirstStartWaitsForConsentThenOpensTheMenu) {
     EXPECT_EQ(TextAt("Canvas/CoinsText"), "0");
     EXPECT_EQ(TextAt("Canvas/PlayButton"), "PLAY");
     EXPECT_EQ(game::GameManager::Instance()->gameObject()->scene(), &runtime_->persistentScene());
+}
+
+TEST_F(ScenesTest, ThePolicyLinkOpensTheAddressOfTheSettingsFile) {
+    std::ofstream(dir_ / "settings.json")
+        << R"({"accountPrivacyUrls": {"1": "https://example.org/policy-one"}})";
+    Start();
+    Click("VisitWeb");
+    const auto& opened = runtime_->Service<engine::DeviceServices>().urlOpener().recorded();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].back(), "https://example.org/policy-one");
 }
 
 TEST_F(ScenesTest, ALaterStartShowsTheSplashForThreeSeconds) {

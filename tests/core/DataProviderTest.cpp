@@ -66,6 +66,9 @@ TEST(DataProviderTest, MissionFiguresThatOtherRulesLeanOn) {
     }
     EXPECT_EQ(levels[14]->Description,
               "MISSION 15\n\t4 GangSters are Robbing a Jewellery Shop Go Defeat them with Punch!");
+    EXPECT_EQ(levels[7]->Description,
+              "MISSION 08\n You Have Achieved Frostvane. Show Your ICE Attacking Skills by Hitting "
+              "Two Cars!");
     EXPECT_EQ(levels[0]->Description,
               "MISSION 01\n Hi, its your training session, throw your rope to complete all "
               "checkpoints at city buildings!");
