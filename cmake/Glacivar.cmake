@@ -3,6 +3,11 @@
 function(glacivar_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wshadow
                                            -Wnon-virtual-dtor -Wno-missing-field-initializers)
+  # GCC 12 at -O2 and above reports overlapping copies inside std::string's own operator+
+  # (a false positive of its libstdc++ inlining); the check is noise there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # glacivar_library(NAME [DEPS libs...] [SYSTEM_DEPS libs...])

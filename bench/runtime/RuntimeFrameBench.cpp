@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "bench/runtime/CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 

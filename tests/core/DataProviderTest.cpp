@@ -36,7 +36,7 @@ TEST(DataProviderTest, MissionsAreNumberedNamedAndBriefedInOrder) {
         EXPECT_EQ(level.Id, id);
         EXPECT_EQ(level.Name, "Level" + std::to_string(id));
         EXPECT_EQ(level.IsLocked, id != 1) << level.Name;
-        char heading[16];
+        char heading[32];
         std::snprintf(heading, sizeof(heading), "MISSION %02d\n", id);
         // Mission 15 alone separates its briefing with a tab.
         const std::string separator = id == 15 ? "\t" : " ";

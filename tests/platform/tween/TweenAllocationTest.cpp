@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -10,26 +7,10 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/TweenService.h"
+#include "tests/support/CountingAllocator.h"
 
-// Every allocation of the process is counted, so a test can require a stretch of frames to
+// The executable links the counting operator new, so a test can require a stretch of frames to
 // allocate nothing.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace engine {
 namespace {
@@ -72,7 +53,7 @@ TEST(TweenAllocation, SteadyFramesAllocateNothing) {
         runtime.Frame(1.0f / 60.0f);
     }
 
-    const long before = allocations.load();
+    const long before = engine::testing::AllocationCount();
     for (int i = 0; i < 300; ++i) {
         for (Animator* a : animators) {
             a->SetFloat("vertical", i % 120 < 60 ? 1.0f : 0.0f, 0.15f, 1.0f / 60.0f);
@@ -80,7 +61,7 @@ TEST(TweenAllocation, SteadyFramesAllocateNothing) {
         }
         runtime.Frame(1.0f / 60.0f);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(engine::testing::AllocationCount() - before, 0);
     EXPECT_EQ(tweens.activeCount(), 200u);
 }
 

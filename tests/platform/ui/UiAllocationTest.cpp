@@ -1,32 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/ui/HoverControlButton.h"
 #include "platform/ui/Joystick.h"
 #include "tests/platform/ui/UiFixture.h"
+#include "tests/support/CountingAllocator.h"
 
-// Every allocation of the process is counted, so a test can require a stretch of frames to
+// The executable links the counting operator new, so a test can require a stretch of frames to
 // allocate nothing.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace engine::testing {
 namespace {
@@ -54,13 +34,13 @@ TEST_F(UiAllocation, SteadyFramesWithADragAllocateNothing) {
     input.PointerDown(centre);
     Frames(10);  // warm up: starts, event queues, the draw list
     float read = 0.0f;
-    const long before = allocations.load();
+    const long before = AllocationCount();
     for (int i = 0; i < 120; ++i) {
         input.PointerMove(centre + Vector2{static_cast<float>(i % 50), 20});
         runtime.Frame(kFrame);
         read += input.GetAxis("Horizontal") + (input.GetButton("Jump") ? 1.0f : 0.0f);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_GT(read, 0.0f);
     EXPECT_TRUE(stick->dragging());
     EXPECT_EQ(gas->value, 0.0f);

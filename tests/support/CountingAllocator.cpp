@@ -1,4 +1,4 @@
-#include "bench/runtime/CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
 #include <atomic>
 #include <cstdlib>
