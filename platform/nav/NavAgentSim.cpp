@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/nav/NavQueryContext.h"
 
@@ -205,11 +204,6 @@ float NavAgentSim::RemainingDistance(NavQueryContext& ctx) {
         RebuildRoute(ctx);
         remaining_ = routeValid_ ? routeLength_[0] : 0.0f;
         remainingKnown_ = true;
-    } else {
-        float keep = remaining_; auto r = route_; auto l = routeLength_; auto idx = routeIndex_; bool v = routeValid_;
-        RebuildRoute(ctx);
-        std::fprintf(stderr, "DBG cached %f full %f valid %d at %f %f\n", keep, routeLength_[0], (int)v, position_.x, position_.z);
-        route_ = r; routeLength_ = l; routeIndex_ = idx; routeValid_ = v;
     }
     return remaining_;
 }

@@ -6,7 +6,9 @@ namespace engine {
 
 // How the navigation mesh is voxelised and how agents query it. The defaults suit a city of
 // about a kilometre square: a 0.5 m grid (one cell is exactly the agent radius, so erosion
-// keeps exactly that room) in tiles of 64 m, built on every core.
+// keeps exactly that room) in tiles of 64 m, built on every core. The edge error stays below
+// one cell: simplifying an outline by a whole cell would give back all of the eroded room and
+// let paths graze walls.
 struct NavMeshBuildSettings {
     // Voxel grid.
     float cellSize = 0.5f;
@@ -23,7 +25,7 @@ struct NavMeshBuildSettings {
     float regionMinSize = 8.0f;  // cells; smaller islands are dropped
     float regionMergeSize = 20.0f;
     float edgeMaxLength = 12.0f;        // world units
-    float edgeMaxError = 1.3f;          // cells
+    float edgeMaxError = 0.9f;          // cells
     float detailSampleDistance = 6.0f;  // cells
     float detailSampleMaxError = 1.0f;  // cell heights
 

@@ -31,10 +31,47 @@ struct DetailDeleter {
 };
 
 constexpr unsigned short kWalkableFlag = 1;
+// How far obstacle sides move in before rasterising, in cells.
+constexpr float kObstacleInset = 0.01f;
 
-void RasterizeObstacle(const NavMeshObstacle& obstacle, rcHeightfield& solid, int mergeThreshold,
-                       rcContext& ctx) {
-    const std::vector<Vector3>& outline = obstacle.outline;
+// Voxel cells are half-open: a face lying exactly on a cell boundary would land in the cell
+// beyond it and fatten the obstacle by a whole cell on two of its sides. Moving each side in
+// by a sliver keeps the coverage symmetric; thin obstacles still touch their cells.
+void InsetOutline(const std::vector<Vector3>& outline, float inset, std::vector<Vector3>& out) {
+    const size_t n = outline.size();
+    out.assign(outline.begin(), outline.end());
+    if (n < 3) {
+        return;
+    }
+    float area = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3& a = outline[i];
+        const Vector3& b = outline[(i + 1) % n];
+        area += a.x * b.z - b.x * a.z;
+    }
+    const float side = area > 0.0f ? 1.0f : -1.0f;  // which hand of each edge is inside
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3& prev = outline[(i + n - 1) % n];
+        const Vector3& cur = outline[i];
+        const Vector3& next = outline[(i + 1) % n];
+        auto inward = [side](const Vector3& a, const Vector3& b) {
+            const float dx = b.x - a.x, dz = b.z - a.z;
+            const float len = std::sqrt(dx * dx + dz * dz);
+            return len > 0.0f ? Vector3{-dz / len * side, 0.0f, dx / len * side} : Vector3{};
+        };
+        const Vector3 n1 = inward(prev, cur);
+        const Vector3 n2 = inward(cur, next);
+        const float k = 1.0f + n1.x * n2.x + n1.z * n2.z;
+        if (k > 0.1f) {
+            out[i].x += (n1.x + n2.x) * inset / k;
+            out[i].z += (n1.z + n2.z) * inset / k;
+        }
+    }
+}
+
+void RasterizeObstacle(const NavMeshObstacle& obstacle, float inset, rcHeightfield& solid,
+                       int mergeThreshold, rcContext& ctx, std::vector<Vector3>& outline) {
+    InsetOutline(obstacle.outline, inset, outline);
     const size_t n = outline.size();
     const float lo = obstacle.minY;
     const float hi = obstacle.maxY;
@@ -137,7 +174,8 @@ NavMeshTileData NavMeshTileBuilder::Build(int tileX, int tileZ, const std::vecto
     // Obstacles also go in as solid prisms (sides and top): rasterisation covers every cell
     // a face touches, so an obstacle thinner than a cell still blocks.
     for (const int o : obstacles) {
-        RasterizeObstacle(geometry_.obstacles()[o], *solid, cfg.walkableClimb, ctx);
+        RasterizeObstacle(geometry_.obstacles()[o], kObstacleInset * cfg.cs, *solid,
+                          cfg.walkableClimb, ctx, inset_);
     }
 
     // 2. Drop what the agent cannot stand on: low overhangs, ledges, too little headroom.

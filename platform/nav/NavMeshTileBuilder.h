@@ -41,6 +41,7 @@ private:
     std::vector<int> tris_;
     std::vector<unsigned char> areas_;
     std::vector<float> outline_;
+    std::vector<Vector3> inset_;
 };
 
 }  // namespace engine
