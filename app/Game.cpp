@@ -7,11 +7,13 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/input/Input.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
 #include "platform/services/DeviceServices.h"
 #include "platform/services/PlatformInfo.h"
+#include "platform/services/Toast.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiSystem.h"
 
@@ -33,8 +35,12 @@ Game::Game(const Options& options, std::string dataDir)
     // The window resizes this; a headless run lays the interface out at the asked size.
     input.SetScreenSize(options.width, options.height);
     rt.AddService<engine::UiSystem>(rt, input);
+    // The platform's short messages ("No Internet Available"), drawn over the interface.
+    rt.AddService<engine::Toast>();
     rt.AddService<engine::TweenService>();
     rt.AddService<engine::PhysicsWorld>();
+    // Rebuilt from the walkable geometry of each scene once it has loaded.
+    rt.AddService<engine::NavMesh>();
     // Only a played window makes sound; headless runs and pictures stay silent. A machine
     // without a sound card falls back to silence inside the audio system.
     if (options.mode == RunMode::Window) {
