@@ -28,7 +28,7 @@ public:
     void Vibrate();
     int vibrationCount() const { return vibrations_; }
 
-    // See UrlOpener: web, mail and store addresses only, passed as one argument.
+    // See UrlOpener: web and mail addresses only, passed as one argument.
     bool OpenURL(std::string_view address) { return opener_.Open(address); }
     UrlOpener& urlOpener() { return opener_; }
 

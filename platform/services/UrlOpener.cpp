@@ -17,7 +17,9 @@ namespace engine {
 namespace {
 
 constexpr size_t kMaxAddressLength = 2048;
-constexpr std::array<std::string_view, 4> kSchemes = {"http", "https", "mailto", "market"};
+// Web pages and mail only: other schemes hand the address to whatever program the desktop
+// registered for them (local files, script handlers, store apps a desktop does not have).
+constexpr std::array<std::string_view, 3> kSchemes = {"http", "https", "mailto"};
 
 // The characters an address may hold as written (RFC 3986); anything else must be
 // percent-encoded, so a raw space, quote, backtick or control character means it is not one.

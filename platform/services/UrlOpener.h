@@ -8,9 +8,9 @@
 namespace engine {
 
 // Opens an address with the desktop's opener (xdg-open), never through a shell: the address
-// is the opener's one and only argument. Only web, mail and app-store addresses are opened,
-// and only when every character is one an address may hold, so text that came from a setting
-// or a server cannot turn into a command, an option or a local file.
+// is the opener's one and only argument. Only web (http, https) and mail (mailto) addresses
+// are opened, and only when every character is one an address may hold, so text that came
+// from a setting or a server cannot turn into a command, an option or a local file.
 class UrlOpener {
 public:
     enum class Mode {

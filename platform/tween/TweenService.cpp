@@ -256,7 +256,8 @@ void TweenService::KillAll(bool complete) {
         return;
     }
     ++walkDepth_;
-    // Only the tweens that exist now: completions that start tweens append past this point.
+    // The tweens that exist now complete; completions that start tweens append past this
+    // point, and those go with the kill that follows.
     const size_t count = order_.size();
     for (size_t i = 0; i < count; ++i) {
         const OrderEntry entry = order_[i];
@@ -270,7 +271,7 @@ void TweenService::KillAll(bool complete) {
         }
     }
     --walkDepth_;
-    CompactOrder();
+    KillAll();
 }
 
 void TweenService::ObjectDestroyed(GameObject& object) {

@@ -79,8 +79,8 @@ public:
     // Killing ------------------------------------------------------------------------------
     void KillAll();
     // With complete: every finite tween jumps to its end and runs its completion once, then
-    // all are gone; endless tweens are only killed. Tweens that those completions start
-    // are new and keep running.
+    // every tween is killed, those that the completions started included; endless tweens
+    // are only killed.
     void KillAll(bool complete);
 
     // Advances every tween by hand (the frame hook calls it with the clock's steps).

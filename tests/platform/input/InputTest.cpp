@@ -187,6 +187,13 @@ TEST_F(InputFrames, PointerEdgesPositionAndDrag) {
     EXPECT_TRUE(input.GetMouseButtonUp(0));
     EXPECT_EQ(input.touchCount(), 0);
 
+    // On a screen half as high a pixel of movement counts double.
+    input.SetScreenSize(960, 540);
+    input.PointerMove({410, 300});
+    Frames(1);
+    EXPECT_FLOAT_EQ(input.GetAxis("Mouse X"), 2.0f);
+    input.SetScreenSize(1920, 1080);
+
     // Window pixels count from the top.
     EXPECT_EQ(input.FromWindowPixels(10, 0), (Vector2{10, 1080}));
 }

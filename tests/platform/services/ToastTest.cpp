@@ -2,8 +2,12 @@
 
 #include <limits>
 
+#include "platform/input/Input.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/Toast.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -51,6 +55,39 @@ TEST_F(ToastTest, ADurationThatIsNotATimeGivesTheShortOne) {
         toast.Show("x", bad);
         EXPECT_FLOAT_EQ(toast.duration(), Toast::kShortSeconds);
     }
+}
+
+TEST(ToastScreenTest, TheToastIsDrawnOverEverythingTakesNoTouchAndSurvivesSceneLoads) {
+    Runtime runtime;
+    Input& input = runtime.AddService<Input>();
+    UiSystem& ui = runtime.AddService<UiSystem>(runtime, input);
+    Toast& toast = runtime.AddService<Toast>();
+    runtime.RegisterScene("Next", 1, [](Runtime&) {});
+    const auto drawnText = [&]() -> const Text* {
+        const std::vector<UiDrawItem>& items = ui.BuildDrawList();
+        return items.empty() ? nullptr : items.back().text;
+    };
+
+    toast.Show("No Internet Available");
+    runtime.Frame(0.25f);
+    const Text* shown = drawnText();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text, "No Internet Available");
+    EXPECT_EQ(ui.HitTest({960.0f, 160.0f}).graphic, nullptr);
+
+    runtime.LoadScene("Next");
+    runtime.Frame(0.25f);
+    ASSERT_NE(drawnText(), nullptr);
+    for (int i = 0; i < 6; ++i) {
+        runtime.Frame(0.25f);
+    }
+    EXPECT_FALSE(toast.visible());
+    EXPECT_EQ(drawnText(), nullptr);
+
+    toast.Show("again");
+    runtime.Frame(0.25f);
+    ASSERT_NE(drawnText(), nullptr);
+    EXPECT_EQ(drawnText()->text, "again");
 }
 
 }  // namespace

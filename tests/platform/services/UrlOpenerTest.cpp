@@ -16,7 +16,6 @@ TEST(UrlOpenerTest, AnAllowedAddressIsTheOpenersOnlyArgument) {
         "HTTPS://EXAMPLE.COM/Privacy%20Policy.html#top",
         "https://example.com/a;b=c/$(not-a-command)",  // harmless: no shell ever sees it
         "mailto:support@example.com?subject=Hello",
-        "market://details?id=com.example.game",
     };
     UrlOpener opener(UrlOpener::Mode::Record);
     for (const char* address : addresses) {
@@ -39,6 +38,8 @@ TEST(UrlOpenerTest, CommandsLocalFilesAndOptionsAreRefused) {
         "file:///etc/passwd",
         "FILE:///home/player/.ssh/id_rsa",
         "javascript:alert(1)",
+        "market://details?id=com.example.game",
+        "ftp://example.com/file",
         "--help",
         "-https://example.com",
         "example.com",

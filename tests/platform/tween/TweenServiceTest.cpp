@@ -46,7 +46,7 @@ TEST_F(TweenServiceTest, KillAllWithCompleteRunsEachCompletionOnceAndLeavesEndVa
 
     tweens.DOScale(box->transform(), 0.95f, 1.0f).OnComplete([&] {
         ++scaleDone;
-        // Started by a completion during the kill: it is new and keeps running.
+        // Started by a completion during the kill: the kill takes it too.
         tweens.DOScale(box->transform(), 2.0f, 1.0f);
     });
     tweens.DOLocalMove(mover->transform(), Vector3(0.3f, 0.7f, 1.9f), 2.0f).OnComplete([&] {
@@ -66,7 +66,7 @@ TEST_F(TweenServiceTest, KillAllWithCompleteRunsEachCompletionOnceAndLeavesEndVa
     EXPECT_EQ(mover->transform()->localPosition(), Vector3(0.3f, 0.7f, 1.9f));
     EXPECT_EQ(opacity, 0.7f);                                  // still in its delay: jumps too
     EXPECT_EQ(spinner->transform()->localPosition().x, 0.0f);  // a yoyo of two ends at the start
-    EXPECT_EQ(tweens.activeCount(), 1u);                       // the one the completion started
+    EXPECT_EQ(tweens.activeCount(), 0u);
 
     Frames(8);
     EXPECT_EQ(scaleDone, 1);
@@ -74,8 +74,7 @@ TEST_F(TweenServiceTest, KillAllWithCompleteRunsEachCompletionOnceAndLeavesEndVa
     EXPECT_EQ(fadeDone, 1);
     EXPECT_EQ(yoyoDone, 1);
     EXPECT_EQ(endlessDone, 0);
-    EXPECT_EQ(box->transform()->localScale(), Vector3(2, 2, 2));
-    EXPECT_EQ(tweens.activeCount(), 0u);
+    EXPECT_EQ(box->transform()->localScale(), Vector3(0.95f, 0.95f, 0.95f));
 }
 
 TEST_F(TweenServiceTest, KillAllWithoutCompleteStopsWhereTheyAre) {
@@ -102,6 +101,7 @@ TEST_F(TweenServiceTest, LoopsRepeatAndYoyoGoesBack) {
     };
     const Case cases[] = {
         {"restart x3", 3, LoopType::Restart, Ease::Linear, {5, 0, 5, 0, 5, 10}, 10},
+        {"zero loops play once", 0, LoopType::Restart, Ease::Linear, {5, 10, 10, 10, 10, 10}, 10},
         {"yoyo x2", 2, LoopType::Yoyo, Ease::Linear, {5, 10, 5, 0, 0, 0}, 0},
         {"yoyo x3", 3, LoopType::Yoyo, Ease::Linear, {5, 10, 5, 0, 5, 10}, 10},
         // Going back plays the curve in reverse: half way back is E(0.5) again.
