@@ -16,7 +16,7 @@ struct Options {
     std::string dumpPath;  // "-" for stdout
     std::string screenshotPath;
     std::string dataDir;  // "" = the default ($XDG_DATA_HOME/glacivar)
-    std::string platform = "desktop";
+    std::string platform;  // "" = the settings file's, else desktop
     std::vector<std::string> prefsArgs;  // after "prefs"
     int width = 1280;
     int height = 720;

@@ -16,16 +16,16 @@
 #include "platform/services/Toast.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UiSystem.h"
+#include "services/InstallServices.h"
 
 namespace app {
 
 Game::Game(const Options& options, std::string dataDir)
     : dataDir_(std::move(dataDir)), runtime_(std::make_unique<engine::Runtime>()) {
     engine::Log::SetFile(dataDir_ + "/glacivar.log");
-    engine::Log::Info("APP", "data directory " + dataDir_ + ", platform " + options.platform);
+    engine::Log::Info("APP", "data directory " + dataDir_);
     engine::Runtime& rt = *runtime_;
     rt.AddService<engine::PlayerPrefs>(dataDir_ + "/prefs.sqlite3");
-    rt.AddService<engine::PlatformInfo>(engine::PlatformInfo::FromName(options.platform));
     // Only a played window opens addresses in the desktop's browser; other runs note them.
     rt.AddService<engine::DeviceServices>(rt, options.mode == RunMode::Window
                                                   ? engine::UrlOpener::Mode::Launch
@@ -46,6 +46,10 @@ Game::Game(const Options& options, std::string dataDir)
     if (options.mode == RunMode::Window) {
         rt.AddService<engine::AudioSystem>(std::make_unique<engine::SdlAudioBackend>());
     }
+    // Settings, platform, adverts, analytics, notifications and the reward clock.
+    game::InstallServices(rt, dataDir_, options.platform);
+    engine::Log::Info("APP",
+                      std::string("playing as ") + rt.Service<engine::PlatformInfo>().name());
     content::EnsureServices(rt);
     content::RegisterScenes(rt);
     content::StartGame(rt);

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/AdsObjects.h"
 
 namespace content {
 namespace {
@@ -82,6 +83,7 @@ void BuildFirstScene(engine::Runtime& runtime) {
     EnsureServices(runtime);
     runtime.CreateObject("GameManager")->AddComponent<game::GameManager>();
     BuildSoundManager(runtime);
+    game::CreateAdsObjects(runtime);
 
     UiFactory ui(runtime);
     engine::GameObject* canvas = ui.Canvas("Canvas");

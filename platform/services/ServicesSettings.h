@@ -18,7 +18,9 @@ namespace engine {
 //   "remoteSettingsUrl"              http(s) address of the remote settings ("" = file only)
 //   "requestTimeoutSeconds"          time limit of one web request
 //   "worldClockField"                field of a JSON world-clock answer holding the time
-//   "worldClockFormat"               replaces the reward clock's time format when not ""
+//   "worldClockFormat"               replaces the reward clock's time format when not ""; the
+//                                    default reads the answers of the default world-clock
+//                                    address (seconds and fractions included)
 struct ServicesSettings {
     static constexpr const char* FileName = "settings.json";
     static constexpr size_t NetworkCount = 4;
@@ -35,7 +37,7 @@ struct ServicesSettings {
     std::string remoteSettingsUrl;
     float requestTimeoutSeconds = 5.0f;
     std::string worldClockField = "datetime";
-    std::string worldClockFormat;
+    std::string worldClockFormat = "yyyy-MM-dd'T'HH:mm:ss.FFFFFFFzzz";
 
     // Reads <dataDir>/settings.json over the defaults; dataDir is kept.
     static ServicesSettings Load(const std::filesystem::path& dataDir);
