@@ -1,12 +1,21 @@
+#include <string>
+
 #include "content/ContentServices.h"
 #include "content/LoadingScreen.h"
-#include "content/PlainMenuScreen.h"
+#include "content/MainMenuParts.h"
 #include "content/Scenes.h"
 #include "content/UiFactory.h"
+#include "core/GameManager.h"
+#include "menu/MainView.h"
+#include "menu/MenuKeyboard.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/LoadingManager.h"
+#if __has_include("content/DailyRewardPanel.h")
+#include "content/DailyRewardPanel.h"
+#define GLACIVAR_MENU_HAS_DAILY_REWARD 1
+#endif
 
 namespace content {
 
@@ -15,19 +24,44 @@ void BuildMainMenuScene(engine::Runtime& runtime) {
     UiFactory ui(runtime);
     engine::GameObject* canvas = ui.Canvas("Canvas");
     engine::Transform* c = canvas->transform();
-    ui.Backdrop(c, "Background", {0.05f, 0.14f, 0.28f, 1.0f});
-    ui.Label(c, "Title", {0.0f, 330.0f}, {1600.0f, 160.0f}, 120, "GLACIVAR");
-    ui.Label(c, "MenuTitle", {0.0f, 200.0f}, {1000.0f, 90.0f}, 56, "MAIN MENU", "main_menu");
-    ui.Label(c, "CoinsCaption", {700.0f, 470.0f}, {300.0f, 70.0f}, 40, "COINS", "coins");
-    engine::Text* coins = ui.Label(c, "CoinsText", {700.0f, 410.0f}, {300.0f, 70.0f}, 52, "0");
+    // The menu component first, so every builder below can wire its fields and buttons.
+    auto* view = canvas->AddComponent<game::MainView>();
+    MenuBuild build{runtime, ui, c, view};
+    canvas->AddComponent<game::MenuKeyboard>()->Shortcuts = game::MenuKeyboard::MenuDefaults();
 
-    auto* screen = canvas->AddComponent<PlainMenuScreen>();
-    screen->CoinsText = coins;
-    engine::Button* play =
-        ui.Button(c, "PlayButton", {0.0f, -120.0f}, {520.0f, 150.0f}, "play", "PLAY");
-    play->onClick.AddOperation(screen, "OnPlayClicked");
+    BuildMenuStage(build);
+    // Drawn in this order: the screens, the top strip, then everything that pops up over
+    // them, and the loading window over all.
+    view->DummyPanel = ui.Panel(c, "DummyPanel", {0.0f, 0.0f}, {1920.0f, 1080.0f});
+    BuildHeroScreen(build);
+    BuildModeScreen(build);
+    BuildMissionScreen(build);
+    view->HeroSelectionPanel->SetActive(false);
+    view->ModeSelectionPanel->SetActive(false);
+    view->MissionsPanel->SetActive(false);
+    BuildMenuTopBar(build);
+    BuildSettingsPanel(build);
+    BuildMenuPopups(build);
 
-    BuildLoadingScreen(ui, c, screen);
+    game::LoadingManager* loading = BuildLoadingScreen(ui, c, view);
+    engine::Transform* window = loading->LoadingWindow->transform();
+    engine::Text* coins = ui.Label(window, "CoinsText", {700.0f, 440.0f}, {400.0f, 80.0f}, 44, "0");
+    coins->color = menu_look::kGold;
+    view->loadingBestScoreText = coins;
+    if (const game::GameManager* gm = game::GameManager::Instance()) {
+        coins->text = std::to_string(gm->Currency);
+    }
+
+    // The daily reward panel goes over the whole menu, when the game has one.
+#ifdef GLACIVAR_MENU_HAS_DAILY_REWARD
+    BuildDailyRewardPanel(runtime, c);
+    // Its button belongs with the top strip, under the settings and the pop-ups.
+    if (engine::Transform* button = c->Find("DailyRewardButton")) {
+        if (engine::Transform* strip = c->Find("SettingsButton")) {
+            button->SetSiblingIndex(strip->GetSiblingIndex() + 1);
+        }
+    }
+#endif
 }
 
 }  // namespace content

@@ -119,7 +119,7 @@ TEST_F(ScenesTest, TheFirstStartWaitsForConsentThenOpensTheMenu) {
     Run(3.1);
     EXPECT_EQ(Scene(), "MainMenu");
     EXPECT_EQ(TextAt("Canvas/CoinsText"), "0");
-    EXPECT_EQ(TextAt("Canvas/PlayButton"), "PLAY");
+    EXPECT_EQ(TextAt("Canvas/HeroSelectionPanel/PlayButton"), "PLAY");
     EXPECT_EQ(game::GameManager::Instance()->gameObject()->scene(), &runtime_->persistentScene());
 }
 
@@ -169,14 +169,14 @@ TEST_F(ScenesTest, TheChosenLanguageNamesTheMenuButtons) {
         Click("AcceptPrivacy");
         Run(3.1);
         ASSERT_EQ(Scene(), "MainMenu");
-        EXPECT_EQ(TextAt("Canvas/PlayButton"), c.play);
+        EXPECT_EQ(TextAt("Canvas/HeroSelectionPanel/PlayButton"), c.play);
         Stop();
 
         // The next start keeps the choice and no longer shows the list.
         Start();
         Run(3.1);
         ASSERT_EQ(Scene(), "MainMenu");
-        EXPECT_EQ(TextAt("Canvas/PlayButton"), c.play);
+        EXPECT_EQ(TextAt("Canvas/HeroSelectionPanel/PlayButton"), c.play);
         Stop();
     }
 }
@@ -188,7 +188,11 @@ TEST_F(ScenesTest, TheLoadingScreenLeadsToTheGameAndBack) {
     ASSERT_EQ(Scene(), "MainMenu");
     game::GameManager* gm = game::GameManager::Instance();
 
-    Click("OnPlayClicked");
+    // Hero, career, the preselected first mission.
+    Click("OnHeroSelectionPlayButtonClicked");
+    Click("OnModeSelectionPlayButtonClicked");
+    Click("OnLevelSelectionPlayClicked");
+    Frames(6);
     EXPECT_NE(runtime_->Find("Canvas/LoadingWindow"), nullptr);
     EXPECT_EQ(gm->SelectedLevel, gm->LevelsDataList[0]);
     EXPECT_TRUE(ui_->FindButtonsByOperation("SwitchScene").empty()) << "refused before 90 %";
