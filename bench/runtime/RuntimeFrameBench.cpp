@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "tests/support/CountingAllocator.h"
+#include "bench/support/RatioReporter.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace {
 
@@ -206,22 +205,6 @@ BENCHMARK(BM_BareFrameCallsFiring)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RuntimeUpdatesOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareUpdatesOnly)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per iteration so main can print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, as the library's own reporter does.
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> microseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,9 +213,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    RatioReporter reporter;
+    engine::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    const std::map<std::string, double>& microseconds = reporter.realTimes;
 
     const std::pair<const char*, const char*> pairs[] = {
         {"BM_RuntimeFrame", "BM_BareFrame"},
@@ -242,9 +226,9 @@ int main(int argc, char** argv) {
     std::printf("\n%d objects with Update, %d delayed calls, %d routines waiting a frame\n",
                 kObjects, kCalls, kRoutines);
     for (const auto& [ours, bare] : pairs) {
-        const auto a = reporter.microseconds.find(ours);
-        const auto b = reporter.microseconds.find(bare);
-        if (a != reporter.microseconds.end() && b != reporter.microseconds.end()) {
+        const auto a = microseconds.find(ours);
+        const auto b = microseconds.find(bare);
+        if (a != microseconds.end() && b != microseconds.end()) {
             std::printf("%-28s %9.1f us/frame  bare %9.1f us  ratio %.2f\n", ours, a->second,
                         b->second, a->second / b->second);
         }

@@ -1,64 +1,21 @@
 // A fresh install played from the command line: consent, splash, menu, saved keys.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <string>
+
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::ReadFile;
+using engine::testing::RunResult;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream f(p);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-class BootCommandLineTest : public ::testing::Test {
+class BootCommandLineTest : public engine::testing::ProgramRunTest {
 protected:
-    void SetUp() override {
-        const char* binary = std::getenv("GLACIVAR_BINARY");
-        ASSERT_NE(binary, nullptr) << "GLACIVAR_BINARY names the program under test";
-        binary_ = binary;
-        dir_ = fs::temp_directory_path() /
-               ("glacivar-boot-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    RunResult Exec(const std::string& args) {
-        const fs::path out = dir_ / "stdout.txt";
-        const fs::path err = dir_ / "stderr.txt";
-        const std::string command = "'" + binary_ + "' --data-dir '" + (dir_ / "data").string() +
-                                    "' " + args + " >'" + out.string() + "' 2>'" + err.string() +
-                                    "' </dev/null";
-        const int status = std::system(command.c_str());
-        RunResult r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.out = ReadFile(out);
-        r.err = ReadFile(err);
-        return r;
-    }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        const fs::path p = dir_ / name;
-        std::ofstream(p) << text;
-        return p;
-    }
+    BootCommandLineTest() : ProgramRunTest("boot") {}
 
     static const nlohmann::json* Object(const nlohmann::json& dump, const std::string& path) {
         for (const auto& o : dump["objects"]) {
@@ -68,9 +25,6 @@ protected:
         }
         return nullptr;
     }
-
-    std::string binary_;
-    fs::path dir_;
 };
 
 TEST_F(BootCommandLineTest, AFreshInstallAsksOnceThenOpensTheMenu) {

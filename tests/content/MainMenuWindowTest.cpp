@@ -1,9 +1,8 @@
 // The main menu drawn in a real window: a picture of each screen and of the settings panel,
 // checked for the widgets that should be on it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,8 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
+
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
@@ -88,41 +89,26 @@ bool Gold(const Rgb& c) {
     return c.r > 200 && c.g > 160 && c.b < 90;
 }
 
-class MainMenuWindowTest : public ::testing::Test {
+class MainMenuWindowTest : public engine::testing::ProgramRunTest {
 protected:
+    MainMenuWindowTest() : ProgramRunTest("menu-window") {}
+
     void SetUp() override {
-        const char* binary = std::getenv("GLACIVAR_BINARY");
-        ASSERT_NE(binary, nullptr) << "GLACIVAR_BINARY names the program under test";
+        ProgramRunTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         if (std::getenv("DISPLAY") == nullptr) {
             GTEST_SKIP() << "no display; run under xvfb-run";
         }
-        binary_ = binary;
-        dir_ = fs::temp_directory_path() / ("glacivar-menu-window-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        if (!dir_.empty()) {
-            fs::remove_all(dir_);
-        }
     }
 
-    int Exec(const std::string& args) const {
-        const std::string command = "'" + binary_ + "' --data-dir '" + (dir_ / "data").string() +
-                                    "' " + args + " >/dev/null 2>'" +
-                                    (dir_ / "stderr.txt").string() + "' </dev/null";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
     fs::path Shot(const std::string& name) const { return dir_ / (name + ".png"); }
-
-    std::string binary_;
-    fs::path dir_;
 };
 
 TEST_F(MainMenuWindowTest, EachScreenAndTheSettingsAreDrawn) {
-    ASSERT_EQ(Exec("prefs set PrivacyPanel int 1"), 0);
-    ASSERT_EQ(Exec("prefs set isLanguageSelected int 1"), 0);
+    ASSERT_EQ(Exec("prefs set PrivacyPanel int 1").exitCode, 0);
+    ASSERT_EQ(Exec("prefs set isLanguageSelected int 1").exitCode, 0);
     std::ofstream(dir_ / "tour.txt") << "wait 4.5\n"
                                      << "screenshot " << Shot("hero").string() << "\n"
                                      << "click @OnHeroSelectionPlayButtonClicked\nwait 3\n"
@@ -134,7 +120,8 @@ TEST_F(MainMenuWindowTest, EachScreenAndTheSettingsAreDrawn) {
                                      << "click @OnSettingsButtonClicked\nwait 1\n"
                                      << "screenshot " << Shot("settings").string() << "\nquit\n";
     ASSERT_EQ(Exec("--size 1280x720 --screenshot '" + Shot("end").string() +
-                   "' --seconds 30 --script '" + (dir_ / "tour.txt").string() + "'"),
+                   "' --seconds 30 --script '" + (dir_ / "tour.txt").string() + "'")
+                  .exitCode,
               0);
 
     struct Check {

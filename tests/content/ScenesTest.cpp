@@ -20,6 +20,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "tests/support/FrameDriver.h"
+#include "tests/support/UiDriver.h"
 #include "ui/LoadingManager.h"
 
 namespace content {
@@ -67,30 +69,16 @@ protected:
         }
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            runtime_->Frame(kFrame);
-        }
-    }
-    void Run(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
-
-    // A click through the pointer path, as the script driver makes it.
+    void Frames(int n) { engine::testing::RunFrameSteps(*runtime_, n, kFrame); }
+    void Run(double seconds) { engine::testing::RunSeconds(*runtime_, seconds, kFrame); }
     void Click(const std::string& operation) {
-        const auto buttons = ui_->FindButtonsByOperation(operation);
-        ASSERT_EQ(buttons.size(), 1u) << operation;
-        const engine::UiClickResult result = ui_->Click(buttons[0]);
-        ASSERT_TRUE(result.ok) << result.message;
+        ASSERT_TRUE(engine::testing::ClickOperation(*ui_, operation));
         Frames(2);
     }
 
     std::string Scene() const { return runtime_->activeScene()->name; }
     std::string TextAt(const std::string& path) const {
-        engine::GameObject* o = runtime_->Find(path);
-        if (o == nullptr) {
-            return "<none>";
-        }
-        auto* text = o->GetComponentInChildren<engine::Text>();
-        return text != nullptr ? text->text : "<no text>";
+        return engine::testing::TextAt(*runtime_, path);
     }
 
     fs::path dir_;

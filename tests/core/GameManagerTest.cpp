@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -146,10 +146,8 @@ TEST_F(GameManagerTest, StoredIndexOutsideTheCatalogueReadsAsZeroWithALogLine) {
     struct Case {
         int hero, gun;
     };
-    static std::vector<std::string> lines;
-    engine::Log::SetSink([](engine::LogLevel, std::string_view sub, std::string_view msg,
-                            void*) { lines.push_back(std::string(sub) + ": " + std::string(msg)); },
-                         nullptr);
+    engine::LogCapture log;
+    std::vector<std::string>& lines = log.lines;
     for (const Case c : {Case{9, 3}, Case{-1, -1}, Case{5, 100}}) {
         SCOPED_TRACE(std::to_string(c.hero) + "/" + std::to_string(c.gun));
         lines.clear();
@@ -169,7 +167,6 @@ TEST_F(GameManagerTest, StoredIndexOutsideTheCatalogueReadsAsZeroWithALogLine) {
         EXPECT_EQ(mentions, 2);
         runtime_.reset();
     }
-    engine::Log::SetSink(nullptr, nullptr);
 }
 
 TEST_F(GameManagerTest, CoinChangesAreSavedAtOnceEvenWhenZero) {

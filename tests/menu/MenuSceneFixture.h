@@ -23,6 +23,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "tests/support/FrameDriver.h"
+#include "tests/support/UiDriver.h"
 
 namespace game {
 
@@ -64,19 +66,11 @@ protected:
 
     void TearDown() override { runtime_.reset(); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            runtime_->Frame(kFrame);
-        }
-    }
-    void Run(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
-
+    void Frames(int n) { engine::testing::RunFrameSteps(*runtime_, n, kFrame); }
+    void Run(double seconds) { engine::testing::RunSeconds(*runtime_, seconds, kFrame); }
     // A click through the pointer path on the one active button bound to `operation`.
     void Click(const std::string& operation) {
-        const auto buttons = ui_->FindButtonsByOperation(operation);
-        ASSERT_EQ(buttons.size(), 1u) << operation;
-        const engine::UiClickResult result = ui_->Click(buttons[0]);
-        ASSERT_TRUE(result.ok) << operation << ": " << result.message;
+        ASSERT_TRUE(engine::testing::ClickOperation(*ui_, operation));
         Frames(2);
     }
     bool Clickable(const std::string& operation) const {
@@ -93,12 +87,7 @@ protected:
         return o != nullptr && o->activeInHierarchy();
     }
     std::string TextAt(const std::string& path) const {
-        engine::GameObject* o = Find(path);
-        if (o == nullptr) {
-            return "<none>";
-        }
-        auto* text = o->GetComponentInChildren<engine::Text>();
-        return text != nullptr ? text->text : "<no text>";
+        return engine::testing::TextAt(*runtime_, path);
     }
     float ScaleOf(const engine::Ref<engine::GameObject>& o) const {
         return o ? o->transform()->localScale().x : -1.0f;

@@ -10,7 +10,7 @@
 #include "core/PrefKeys.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/DeviceServices.h"
-#include "tests/platform/services/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace game {
 namespace {

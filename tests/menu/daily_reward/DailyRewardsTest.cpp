@@ -20,7 +20,7 @@
 #include "services/AdsObjects.h"
 #include "services/InstallServices.h"
 #include "tests/platform/services/HttpTestServer.h"
-#include "tests/platform/services/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace game {
 namespace {

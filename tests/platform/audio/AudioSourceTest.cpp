@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "AudioFixture.h"
-#include "LogCapture.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioRenderer.h"
 #include "platform/audio/SdlAudioBackend.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/FrameDriver.h"
 
 namespace engine::test {
 
@@ -19,20 +20,10 @@ protected:
 
     KitsTest();
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            runtime.Frame(kFrame);
-        }
-    }
+    void Frames(int n) { engine::testing::RunFrameSteps(runtime, n, kFrame); }
     template <class Done>
     bool RunUntil(Done done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            runtime.Frame(kFrame);
-            if (done()) {
-                return true;
-            }
-        }
-        return false;
+        return engine::testing::RunUntil(runtime, kFrame, done, seconds);
     }
     GameObject* Box(const std::string& name, const Vector3& position, const Vector3& size,
                     const std::string& tag = "Untagged");

@@ -10,6 +10,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/FrameDriver.h"
 
 namespace engine::test {
 
@@ -28,19 +29,9 @@ protected:
     // Runs frames until done() or the time is up; returns whether done() came true.
     template <class Done>
     bool RunUntil(Done done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            runtime.Frame(kFrame);
-            if (done()) {
-                return true;
-            }
-        }
-        return false;
+        return engine::testing::RunUntil(runtime, kFrame, done, seconds);
     }
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            runtime.Frame(kFrame);
-        }
-    }
+    void RunFrames(int frames) { engine::testing::RunFrameSteps(runtime, frames, kFrame); }
     static bool InsideWall(const Vector3& p) {
         return std::abs(p.x) < kWallHalfX && std::abs(p.z) < kWallHalfZ;
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Runtime.h"
-#include "tests/platform/runtime/CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace engine::testing {
 namespace {

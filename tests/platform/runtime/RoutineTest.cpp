@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "tests/platform/runtime/TickRecorder.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine::testing {
 namespace {
@@ -156,18 +157,9 @@ TEST_F(Routines, DeactivatingAParentStopsTheChildrensRoutines) {
 }
 
 TEST_F(Routines, StartingOnAnInactiveObjectDoesNothingAndSaysSo) {
-    struct Capture {
-        std::vector<std::string> lines;
-    } capture;
-    Log::SetSink(
-        [](LogLevel, std::string_view subsystem, std::string_view message, void* context) {
-            static_cast<Capture*>(context)->lines.push_back(std::string(subsystem) + ": " +
-                                                            std::string(message));
-        },
-        &capture);
+    const LogCapture capture;
     object->SetActive(false);
     const RoutineHandle h = Start("never", {NextFrame()});
-    Log::SetSink(nullptr, nullptr);
 
     EXPECT_FALSE(h);
     EXPECT_TRUE(Stamps().empty());

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/DeviceServices.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {

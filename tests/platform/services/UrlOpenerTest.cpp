@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "platform/services/UrlOpener.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "HttpTestServer.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
