@@ -46,6 +46,7 @@ const char* UsageText() {
            "  glacivar --headless [--seconds S] [--script FILE] [--dump FILE|-]\n"
            "  glacivar --screenshot FILE.png [--seconds S] [--script FILE]\n"
            "  glacivar prefs list | get KEY | set KEY int|float|string VALUE | delete KEY | reset\n"
+           "  glacivar notifications                    the scheduled reminders\n"
            "common:\n"
            "  --data-dir DIR           saved data (default $XDG_DATA_HOME/glacivar)\n"
            "  --platform desktop|android|ios\n"
@@ -82,6 +83,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 }
             }
             break;
+        } else if (a == "notifications" && o.mode == RunMode::Window) {
+            o.mode = RunMode::Notifications;
         } else if (a == "--help" || a == "-h") {
             o.mode = RunMode::Help;
             return result;
@@ -125,6 +128,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (o.mode == RunMode::Prefs) {
+        return result;
+    }
+    if (o.mode == RunMode::Notifications) {
+        if (headless || !o.screenshotPath.empty() || !o.scriptPath.empty()) {
+            return fail("notifications only lists; it takes no run options");
+        }
         return result;
     }
     if (headless && !o.screenshotPath.empty()) {

@@ -6,7 +6,7 @@
 
 namespace app {
 
-enum class RunMode { Window, Headless, Screenshot, Prefs, Help };
+enum class RunMode { Window, Headless, Screenshot, Prefs, Notifications, Help };
 
 // What the command line asked for. Parsing never exits; errors come back as text.
 struct Options {

@@ -1,8 +1,14 @@
 #include "app/KeyBindings.h"
 
+#include <algorithm>
 #include <cstring>
 
-#include "platform/input/Input.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/UiSystem.h"
 
 namespace app {
 namespace {
@@ -21,8 +27,8 @@ constexpr KeyBinding kKeys[] = {
     {"R", "EyeBeam", 0.0f, "eye beam (hold)"},
     {"Space", "Jump", 0.0f, "jump"},
     {"Left Shift", "Sprint", 0.0f, "sprint (hold)"},
-    {"F", "Punch", 0.0f, "punch"},
-    {"G", "GetOnOff", 0.0f, "get on / get off the vehicle whose button is showing"},
+    {"F", "Punch", 0.0f, "punch (or shoot, with a gun)"},
+    {"G", "GetOnOff", 0.0f, "get on / get off: the vehicle button that is showing"},
     {"M", "BigMap", 0.0f, "big map"},
     {"P", "Pause", 0.0f, "pause"},
     {"Escape", "Escape", 0.0f, "back"},
@@ -47,6 +53,30 @@ constexpr PadBinding kPad[] = {
     {"back", "Escape", 0.0f, "back"},
 };
 
+// The gameplay interface's controls for each action, in order of preference.
+constexpr ActionBinding kActions[] = {
+    {"Rope", {"RopeButton"}},
+    {"IceThrow", {"snowThrowButton", "ThrowIceFromHoverBoardButton"}},
+    {"EyeBeam", {"EyeFireButton", "FireSnowBeamButton"}},
+    {"Jump", {"JumpButton"}},
+    {"Sprint", {"SprintButton"}},
+    {"Punch", {"AttackButton", "ShootingButton"}},
+    {"GetOnOff",
+     {"GetOnHoverBoardButton", "GetOutHoverBoardButton", "GetInCarButton", "GetOutCarButton",
+      "GetOnHoverBikeButton", "GetOutHoverBikeButton"}},
+    {"BigMap", {"MiniMap"}},
+    {"Pause", {"PauseButton"}},
+};
+
+const ActionBinding* FindAction(std::string_view name) {
+    for (const ActionBinding& a : kActions) {
+        if (name == a.action) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::span<const KeyBinding> KeyTable() {
@@ -57,11 +87,33 @@ std::span<const PadBinding> GamepadTable() {
     return kPad;
 }
 
+std::span<const ActionBinding> ActionTable() {
+    return kActions;
+}
+
+const char* ActionForKey(std::string_view key) {
+    for (const KeyBinding& k : kKeys) {
+        if (key == k.key && FindAction(k.target) != nullptr) {
+            return k.target;
+        }
+    }
+    return nullptr;
+}
+
+const char* ActionForPadButton(std::string_view button) {
+    for (const PadBinding& p : kPad) {
+        if (p.scale == 0.0f && button == p.control && FindAction(p.target) != nullptr) {
+            return p.target;
+        }
+    }
+    return nullptr;
+}
+
 void ApplyBindings(engine::Input& input) {
     input.ClearBindings();
     for (const KeyBinding& k : kKeys) {
-        if (std::strcmp(k.key, k.target) == 0) {
-            continue;  // a key is already the button of its own name
+        if (std::strcmp(k.key, k.target) == 0 || FindAction(k.target) != nullptr) {
+            continue;  // a key is already the button of its own name; actions are pressed
         }
         if (k.value != 0.0f) {
             input.BindKeyAxis(k.key, k.target, k.value);
@@ -72,8 +124,95 @@ void ApplyBindings(engine::Input& input) {
     for (const PadBinding& p : kPad) {
         if (p.scale != 0.0f) {
             input.BindGamepadAxis(p.control, p.target, p.scale);
-        } else {
+        } else if (FindAction(p.target) == nullptr) {
             input.BindGamepadButton(p.control, p.target);
+        }
+    }
+}
+
+engine::Component* ActionPresser::FindShowing(std::string_view action,
+                                              engine::Vector2* centre) const {
+    const ActionBinding* binding = FindAction(action);
+    auto* ui = runtime_.FindService<engine::UiSystem>();
+    if (binding == nullptr || ui == nullptr) {
+        return nullptr;
+    }
+    const std::vector<engine::UiDrawItem>& items = ui->BuildDrawList();
+    for (const char* name : binding->screenControls) {
+        if (name == nullptr) {
+            break;
+        }
+        for (const engine::UiDrawItem& item : items) {
+            if (!item.takesTouches || item.graphic->gameObject()->name != name) {
+                continue;
+            }
+            // Showing means a finger at its centre would reach it: nothing covers it.
+            const engine::Vector2 at = item.bounds.center();
+            const engine::UiSystem::Hit hit = ui->HitTest(at);
+            if (hit.graphic == item.graphic && hit.handler != nullptr &&
+                dynamic_cast<engine::PointerHandler*>(hit.handler) != nullptr) {
+                *centre = at;
+                return hit.handler;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void ActionPresser::Down(std::string_view action, engine::InputSource source) {
+    for (const Held& h : held_) {
+        if (h.action == action && h.source == source) {
+            return;
+        }
+    }
+    Held held{std::string(action), source, nullptr, {}};
+    if (engine::Component* handler = FindShowing(action, &held.position)) {
+        held.handler = handler;
+        const engine::PointerEventData event{held.position, held.position, {}};
+        dynamic_cast<engine::PointerHandler*>(handler)->OnPointerDown(event);
+    } else {
+        input_.Press(action, source);
+    }
+    held_.push_back(std::move(held));
+}
+
+void ActionPresser::Let(const Held& held) {
+    if (!held.handler) {
+        input_.Release(held.action, held.source);
+        return;
+    }
+    auto* handler = dynamic_cast<engine::PointerHandler*>(held.handler.get());
+    const engine::PointerEventData event{held.position, held.position, {}};
+    handler->OnPointerUp(event);
+    // A release on a control that is still in play is a click, as with a finger.
+    if (held.handler->isActiveAndEnabled()) {
+        handler->OnPointerClick(event);
+    }
+}
+
+void ActionPresser::Up(std::string_view action, engine::InputSource source) {
+    for (size_t i = 0; i < held_.size(); ++i) {
+        if (held_[i].action == action && held_[i].source == source) {
+            const Held held = std::move(held_[i]);
+            held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
+            Let(held);
+            return;
+        }
+    }
+}
+
+void ActionPresser::ReleaseAll(engine::InputSource source) {
+    for (size_t i = held_.size(); i-- > 0;) {
+        if (held_[i].source == source) {
+            const Held held = std::move(held_[i]);
+            held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (held.handler) {
+                auto* handler = dynamic_cast<engine::PointerHandler*>(held.handler.get());
+                const engine::PointerEventData event{held.position, held.position, {}};
+                handler->OnPointerUp(event);  // let go, no click
+            } else {
+                input_.Release(held.action, held.source);
+            }
         }
     }
 }

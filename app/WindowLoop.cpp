@@ -23,6 +23,32 @@ bool IsInvisibleDriver(const char* driver) {
            std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0;
 }
 
+constexpr const char* kNoDisplayNamed = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = SDL_getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// With only an X display named, SDL is kept to X11: its Wayland probe would complain on
+// the terminal about a missing runtime directory.
+void PreferNamedDriver() {
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && (wayland == nullptr || *wayland == '\0')) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+}
+
+bool InitOffscreen() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0;
+}
+
 void* LoadGl(const char* name) {
     return SDL_GL_GetProcAddress(name);
 }
@@ -48,10 +74,26 @@ bool GameWindow::Create(std::string* error) {
         }
         return false;
     };
+    // No display named at all: do not let SDL probe for one (its Wayland probe complains on
+    // the terminal); a picture goes straight to the offscreen driver.
+    if (!DisplayNamed() && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        if (options_.requireDisplay) {
+            return fail(kNoDisplayNamed);
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else {
+        PreferNamedDriver();
+    }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-        return fail(std::string("no display (") + SDL_GetError() + ")");
+        const std::string why = SDL_GetError();
+        // A picture needs no screen: SDL's offscreen driver renders without one.
+        const bool tryOffscreen =
+            !options_.requireDisplay && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+        if (!tryOffscreen || !InitOffscreen()) {
+            return fail("no display (" + why + ")");
+        }
     }
     sdlStarted_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -89,14 +131,19 @@ bool GameWindow::Create(std::string* error) {
         return fail(std::string("no OpenGL 3.3 context (") + SDL_GetError() + ")");
     }
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
-    SDL_GL_SetSwapInterval(options_.vsync && !options_.hidden ? 1 : 0);
+    const bool wantVsync = options_.vsync && !options_.hidden;
+    // Without a working vsync a played window paces itself (see RunWindow).
+    paceFrames_ = wantVsync && SDL_GL_SetSwapInterval(1) != 0;
+    if (!wantVsync) {
+        SDL_GL_SetSwapInterval(0);
+    }
     if (!renderer_.Init(&LoadGl)) {
         return fail("the OpenGL renderer could not start");
     }
     // Nobody sees a hidden window's frames: only pictures of it are drawn.
     renderer_.drawEveryFrame = !options_.hidden;
-    if (options_.captureMouse && !options_.hidden) {
-        SDL_SetRelativeMouseMode(SDL_TRUE);
+    if (options_.captureMouse) {
+        SetMouseCapture(true);
     }
 
     input_ = runtime_.FindService<engine::Input>();
@@ -104,11 +151,13 @@ bool GameWindow::Create(std::string* error) {
         input_ = &runtime_.AddService<engine::Input>();
     }
     ApplyBindings(*input_);
+    actions_ = std::make_unique<ActionPresser>(runtime_, *input_);
     UpdateSize();
     runtime_.AddSystem(&renderer_);
     engine::Log::Info("WINDOW", std::string("window on the ") + (driver ? driver : "?") +
                                     " driver, " + std::to_string(width_) + "x" +
-                                    std::to_string(height_));
+                                    std::to_string(height_) +
+                                    (paceFrames_ ? ", no vsync: paced to 60 fps" : ""));
     return true;
 }
 
@@ -156,9 +205,20 @@ void GameWindow::SetFullscreen(bool on) {
     }
 }
 
+void GameWindow::SetMouseCapture(bool on) {
+    if (options_.hidden) {
+        return;  // a picture run has no mouse
+    }
+    if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0) {
+        mouseCaptured_ = on;
+    }
+}
+
 void GameWindow::FocusChanged(bool focused) {
     if (!focused) {
         // Keys let go while the window was away would stay held for ever.
+        actions_->ReleaseAll(engine::InputSource::Keyboard);
+        actions_->ReleaseAll(engine::InputSource::Gamepad);
         input_->ReleaseAll(engine::InputSource::Keyboard);
         input_->ReleaseAll(engine::InputSource::Gamepad);
         if (leftHeld_) {
@@ -182,6 +242,7 @@ void GameWindow::FocusChanged(bool focused) {
 
 void GameWindow::Handle(const SDL_Event& e) {
     engine::Input& in = *input_;
+    const char* key = nullptr;
     auto toScreen = [&](int x, int y) {
         return in.FromWindowPixels(static_cast<float>(x) * pixelScaleX_,
                                    static_cast<float>(y) * pixelScaleY_);
@@ -195,11 +256,23 @@ void GameWindow::Handle(const SDL_Event& e) {
                 SetFullscreen(!fullscreen_);
                 break;
             }
-            in.KeyDown(SDL_GetKeyName(e.key.keysym.sym));
+            if (e.key.keysym.sym == SDLK_TAB) {
+                SetMouseCapture(!mouseCaptured_);
+                break;
+            }
+            key = SDL_GetKeyName(e.key.keysym.sym);
+            in.KeyDown(key);
+            if (const char* action = ActionForKey(key)) {
+                actions_->Down(action, engine::InputSource::Keyboard);
+            }
             break;
         case SDL_KEYUP:
-            if (e.key.keysym.sym != SDLK_F11) {
-                in.KeyUp(SDL_GetKeyName(e.key.keysym.sym));
+            if (e.key.keysym.sym != SDLK_F11 && e.key.keysym.sym != SDLK_TAB) {
+                key = SDL_GetKeyName(e.key.keysym.sym);
+                in.KeyUp(key);
+                if (const char* action = ActionForKey(key)) {
+                    actions_->Up(action, engine::InputSource::Keyboard);
+                }
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -223,7 +296,7 @@ void GameWindow::Handle(const SDL_Event& e) {
             if (leftHeld_) {
                 in.PointerMove(toScreen(e.motion.x, e.motion.y));
             }
-            if (rightHeld_ || options_.captureMouse) {
+            if (rightHeld_ || mouseCaptured_) {
                 mouseDx_ += static_cast<float>(e.motion.xrel) * pixelScaleX_;
                 mouseDy_ -= static_cast<float>(e.motion.yrel) * pixelScaleY_;
             }
@@ -235,13 +308,22 @@ void GameWindow::Handle(const SDL_Event& e) {
             if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) {
                 SDL_GameControllerClose(pad);
             }
+            actions_->ReleaseAll(engine::InputSource::Gamepad);
             in.ReleaseAll(engine::InputSource::Gamepad);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (const char* name = SDL_GameControllerGetStringForButton(
                     static_cast<SDL_GameControllerButton>(e.cbutton.button))) {
-                in.GamepadButton(name, e.type == SDL_CONTROLLERBUTTONDOWN);
+                const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+                in.GamepadButton(name, down);
+                if (const char* action = ActionForPadButton(name)) {
+                    if (down) {
+                        actions_->Down(action, engine::InputSource::Gamepad);
+                    } else {
+                        actions_->Up(action, engine::InputSource::Gamepad);
+                    }
+                }
             }
             break;
         case SDL_CONTROLLERAXISMOTION:
@@ -304,14 +386,39 @@ bool GameWindow::SaveScreenshot(const std::string& path) {
     return renderer_.SaveScreenshot(runtime_, path);
 }
 
+bool ProbeDisplay(std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return false;
+    };
+    if (!DisplayNamed() && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        return fail(kNoDisplayNamed);
+    }
+    PreferNamedDriver();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return fail(std::string("no display (") + SDL_GetError() + ")");
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool visible = !IsInvisibleDriver(driver);
+    const std::string name = driver != nullptr ? driver : "no";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return visible || fail("no display (only SDL's " + name + " video driver)");
+}
+
+void PrintNoDisplay(const std::string& why) {
+    std::fprintf(stderr,
+                 "glacivar: %s; run with --headless, or give it a virtual display: xvfb-run -a "
+                 "glacivar\n",
+                 why.c_str());
+}
+
 int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
     std::string error;
     std::unique_ptr<GameWindow> window = GameWindow::Open(runtime, options, &error);
     if (!window) {
-        std::fprintf(stderr,
-                     "glacivar: %s; run with --headless, or give it a virtual display: xvfb-run -a "
-                     "glacivar\n",
-                     error.c_str());
+        PrintNoDisplay(error);
         return 1;
     }
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -328,6 +435,14 @@ int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
         runtime.Frame(step);
         window->Present();
         elapsed += step;
+        if (window->pacesFrames()) {
+            // No vsync to wait for: do not spin faster than the display would show.
+            constexpr double kFrameSeconds = 1.0 / 60.0;
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < kFrameSeconds) {
+                SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+            }
+        }
         if (runtime.quitRequested() ||
             (options.maxSeconds > 0.0f && elapsed + 1e-6 >= options.maxSeconds)) {
             break;

@@ -6,6 +6,7 @@
 // How the command line uses it:
 //
 //   Play in a window (`glacivar`):
+//       if (!app::ProbeDisplay(&why)) { app::PrintNoDisplay(why); return 1; }  // before the game
 //       app::WindowOptions options;              // 1280x720, vsync, real frame times
 //       return app::RunWindow(runtime, options); // until the window closes or the game quits
 //   With no display it prints one line (pointing to --headless and xvfb-run) and returns 1.
@@ -33,6 +34,7 @@
 #include <memory>
 #include <string>
 
+#include "app/KeyBindings.h"
 #include "platform/render/gl/GlRenderer.h"
 
 struct SDL_Window;
@@ -59,7 +61,8 @@ struct WindowOptions {
     // Refuse to play without a real display (SDL's offscreen and dummy drivers).
     bool requireDisplay = true;
     bool hidden = false;
-    // The camera follows the mouse without a button held (relative mouse mode).
+    // The camera follows the mouse without a button held (relative mouse mode); Tab
+    // toggles it while playing.
     bool captureMouse = false;
     // > 0: every frame advances by this many seconds (reproducible runs); 0: real frame times.
     float fixedStep = 0.0f;
@@ -82,6 +85,8 @@ public:
 
     // Hands the waiting SDL events to the input layer; false once the window was closed.
     bool PumpEvents();
+    // One SDL event, as PumpEvents hands it on (tests inject events through it).
+    void Handle(const SDL_Event& event);
     // Shows the frame the renderer drew.
     void Present();
     // Draws the scene as it stands and writes a PNG of the window's drawable size.
@@ -89,17 +94,22 @@ public:
 
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
+    // A captured mouse turns the camera without a button held (Tab toggles it).
+    void SetMouseCapture(bool on);
+    bool mouseCaptured() const { return mouseCaptured_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Vsync was asked for but the driver refused it: the loop caps the frame rate itself.
+    bool pacesFrames() const { return paceFrames_; }
     // The SDL video driver in use ("x11", "wayland", "offscreen").
     std::string videoDriver() const;
     engine::GlRenderer& renderer() { return renderer_; }
     engine::Input& input() { return *input_; }
+    ActionPresser& actions() { return *actions_; }
 
 private:
     GameWindow(engine::Runtime& runtime, const WindowOptions& options);
     bool Create(std::string* error);
-    void Handle(const SDL_Event& event);
     void UpdateSize();
     void FocusChanged(bool focused);
 
@@ -108,8 +118,11 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     engine::Input* input_ = nullptr;
+    std::unique_ptr<ActionPresser> actions_;
     engine::GlRenderer renderer_;
     bool fullscreen_ = false;
+    bool mouseCaptured_ = false;
+    bool paceFrames_ = false;
     bool rightHeld_ = false;
     bool leftHeld_ = false;
     float mouseDx_ = 0.0f;
@@ -122,6 +135,12 @@ private:
     float scaleBeforeFocusLoss_ = 1.0f;
     bool sdlStarted_ = false;
 };
+
+// Whether a visible window can be had, without opening one: a played game checks this
+// before building itself, so a machine without a display gets one line and nothing else.
+bool ProbeDisplay(std::string* error);
+// The one line for that case, on stderr, pointing to --headless and xvfb-run.
+void PrintNoDisplay(const std::string& why);
 
 // Plays in a window until it is closed, the game quits or maxSeconds ran out; writes the
 // screenshot if one was asked for. 0 on success, 1 when there is no window or no picture.

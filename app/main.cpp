@@ -11,11 +11,16 @@
 #include "app/HeadlessLoop.h"
 #include "app/PrefsCommand.h"
 #include "app/StateDump.h"
+#include "app/WindowLoop.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
+#include "platform/services/NotificationService.h"
 
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10.0;
+// Preference (int, 0 or 1): a played window pauses the game while it is not focused.
+constexpr const char* kPauseOnFocusLossKey = "PauseOnFocusLoss";
 
 bool LoadScript(const std::string& path, app::Script& script, std::string& error) {
     std::ifstream file(path);
@@ -62,9 +67,86 @@ int RunHeadless(const app::Options& options, const std::string& dataDir) {
     return outcome.exitCode;
 }
 
-int RunWindowed(const app::Options& /*options*/, const std::string& /*dataDir*/) {
-    std::cerr << "glacivar: this build has no window yet; run with --headless\n";
-    return 1;
+// A played window, or a hidden one whose picture is taken at the end (--screenshot). The
+// picture run steps like a headless run: fixed 1/60 s frames, the script between frames and
+// the same stopping rules, so a script gives the same frames in both modes.
+int RunWindowed(const app::Options& options, const std::string& dataDir) {
+    const bool picture = options.mode == app::RunMode::Screenshot;
+    app::Script script;
+    std::string error;
+    if (!options.scriptPath.empty() && !LoadScript(options.scriptPath, script, error)) {
+        std::cerr << "glacivar: " << error << "\n";
+        return 2;
+    }
+    if (!picture && !app::ProbeDisplay(&error)) {
+        app::PrintNoDisplay(error);
+        return 1;
+    }
+    app::Game game(options, dataDir);
+    engine::Runtime& runtime = game.runtime();
+    app::GameWindow* window = nullptr;
+    app::GameScriptTarget target(runtime, [&window](const std::string& file) -> std::string {
+        if (window == nullptr || !window->SaveScreenshot(file)) {
+            return "could not write the screenshot " + file;
+        }
+        return "";
+    });
+    app::ScriptDriver driver(std::move(script), options.scriptPath, target);
+    const bool hasScript = !options.scriptPath.empty();
+    const double seconds =
+        options.seconds.value_or(picture && !hasScript ? kDefaultHeadlessSeconds : -1.0);
+
+    app::WindowOptions settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.fullscreen = options.fullscreen;
+    if (const auto* prefs = runtime.FindService<engine::PlayerPrefs>()) {
+        settings.pauseOnFocusLoss = prefs->GetInt(kPauseOnFocusLossKey, 0) != 0;
+    }
+    if (picture) {
+        settings.requireDisplay = false;
+        settings.hidden = true;
+        settings.vsync = false;
+        settings.fixedStep = app::LoopSettings::kFrameStep;
+        settings.screenshotPath = options.screenshotPath;
+    }
+    int exitCode = 0;
+    bool scriptDone = !hasScript;
+    settings.beforeFrame = [&](app::GameWindow& w, float /*step*/) {
+        window = &w;
+        const double now = runtime.time().unscaledTime;
+        if (!scriptDone) {
+            switch (driver.Step(now)) {
+                case app::ScriptDriver::Status::Running:
+                    break;
+                case app::ScriptDriver::Status::Finished:
+                    scriptDone = true;
+                    break;
+                case app::ScriptDriver::Status::Quit:
+                    return false;
+                case app::ScriptDriver::Status::Failed:
+                    std::cerr << "glacivar: " << driver.failure() << "\n";
+                    exitCode = 2;
+                    return false;
+            }
+            // A finished script ends the run unless --seconds asks for more.
+            if (scriptDone && seconds < 0.0) {
+                return false;
+            }
+        }
+        constexpr double kEpsilon = 1e-6;
+        return seconds < 0.0 || now + kEpsilon < seconds;
+    };
+    const int windowCode = app::RunWindow(runtime, settings);
+    if (exitCode == 0) {
+        exitCode = windowCode;
+    }
+    if (!options.dumpPath.empty() && !app::WriteStateDump(runtime, options.dumpPath, error)) {
+        std::cerr << "glacivar: " << error << "\n";
+        exitCode = exitCode != 0 ? exitCode : 1;
+    }
+    game.Shutdown();
+    return exitCode;
 }
 
 }  // namespace
@@ -95,6 +177,8 @@ int main(int argc, char** argv) {
     switch (options.mode) {
         case app::RunMode::Prefs:
             return app::RunPrefsCommand(options.prefsArgs, dataDir, std::cout, std::cerr);
+        case app::RunMode::Notifications:
+            return engine::ListNotifications(dataDir, std::cout);
         case app::RunMode::Headless:
             return RunHeadless(options, dataDir);
         case app::RunMode::Window:

@@ -34,6 +34,9 @@ public:
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<SubMesh> subMeshes;  // empty means one sub-mesh over every index
+    // A solid without holes, only ever seen from outside: the shadow pass draws just its
+    // faces turned away from the light. Open shapes (planes, quads) cast from both sides.
+    bool closed = false;
 
     // Meshes are shared (std::shared_ptr); GPU caches hold weak references, so a freed
     // mesh whose address is reused is never drawn with stale buffers.

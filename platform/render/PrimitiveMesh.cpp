@@ -98,7 +98,9 @@ public:
         }
     }
 
-    std::shared_ptr<Mesh> Finish() {
+    // closed: a solid without holes (seen from outside only).
+    std::shared_ptr<Mesh> Finish(bool closed = false) {
+        mesh_->closed = closed;
         mesh_->RecalculateBounds();
         return mesh_;
     }
@@ -162,7 +164,7 @@ std::shared_ptr<Mesh> PrimitiveMesh::Box() {
         const Vector3 c = n * h;
         b.FlatQuad(c - u * h - v * h, c + u * h - v * h, c + u * h + v * h, c - u * h + v * h, n);
     }
-    return b.Finish();
+    return b.Finish(true);
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::Sphere(int segments, int rings) {
@@ -178,7 +180,7 @@ std::shared_ptr<Mesh> PrimitiveMesh::Sphere(int segments, int rings) {
                         1.0f - static_cast<float>(i) / static_cast<float>(rings)});
     }
     b.Lathe(list, segments);
-    return b.Finish();
+    return b.Finish(true);
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::Cylinder(int segments) {
@@ -187,7 +189,7 @@ std::shared_ptr<Mesh> PrimitiveMesh::Cylinder(int segments) {
     b.Lathe({{1.0f, 0.5f, 0.0f, 1.0f, 1.0f}, {-1.0f, 0.5f, 0.0f, 1.0f, 0.0f}}, segments);
     b.Disc(1.0f, 0.5f, segments, true);
     b.Disc(-1.0f, 0.5f, segments, false);
-    return b.Finish();
+    return b.Finish(true);
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::Capsule(int segments, int ringsPerCap) {
@@ -209,7 +211,7 @@ std::shared_ptr<Mesh> PrimitiveMesh::Capsule(int segments, int ringsPerCap) {
         }
     }
     b.Lathe(list, segments);
-    return b.Finish();
+    return b.Finish(true);
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::Plane(int divisions) {
@@ -255,7 +257,7 @@ std::shared_ptr<Mesh> PrimitiveMesh::Cone(int segments) {
         b.Triangle(tip, p0, p1);
     }
     b.Disc(-height * 0.5f, radius, segments, false);
-    return b.Finish();
+    return b.Finish(true);
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::Quad() {

@@ -8,9 +8,9 @@ namespace engine {
 
 QualitySettings::QualitySettings()
     : levels_{
-          {"Low", false, 512, 0.0f, 1, 4, 0.5f},
-          {"Medium", true, 1024, 60.0f, 1, 6, 0.75f},
-          {"High", true, 2048, 90.0f, 4, 8, 1.0f},
+          {"Low", false, 512, 0.0f, 1, 4, 0.5f, false, false},
+          {"Medium", true, 1024, 60.0f, 1, 6, 0.75f, false, true},
+          {"High", true, 2048, 90.0f, 4, 8, 1.0f, true, true},
       },
       level_(2) {}
 

@@ -16,6 +16,8 @@ struct QualityLevel {
     int shadowSamples = 9;         // soft-shadow taps per pixel (1 is a hard edge)
     int blurSamples = 12;          // taps of the radial blur
     float particleShare = 1.0f;    // share of each system's particles that is drawn
+    bool smoothEdges = false;      // a post pass that softens the stair steps of edges
+    bool depthPrepass = false;     // opaque depth first, so each pixel is shaded once
 };
 
 // The engine's quality level: 0 "Low", 1 "Medium", 2 "High". It picks the shadow and the

@@ -29,6 +29,11 @@ TEST(CommandLine, ModesAndOptions) {
     EXPECT_EQ(r.options.mode, RunMode::Prefs);
     EXPECT_EQ(r.options.prefsArgs, (std::vector<std::string>{"set", "Coins", "int", "5"}));
     EXPECT_EQ(r.options.dataDir, "/d");
+
+    r = ParseCommandLine({"notifications", "--data-dir", "/d"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.mode, RunMode::Notifications);
+    EXPECT_EQ(r.options.dataDir, "/d");
 }
 
 TEST(CommandLine, BadInputIsAnError) {
@@ -38,6 +43,7 @@ TEST(CommandLine, BadInputIsAnError) {
         {"--seconds", "-1"},
         {"--seconds", "nan"},
         {"--platform", "windows"},
+        {"notifications", "--headless"},
         {"--bogus"},
         {"--size", "10x10"},
         {"--headless", "--screenshot", "a.png"},

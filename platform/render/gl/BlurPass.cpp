@@ -44,7 +44,8 @@ const GpuTarget* BlurPass::Target(int width, int height) {
     return &target_;
 }
 
-void BlurPass::Apply(GLuint destinationFbo, int width, int height, const RadialBlur& blur, int samples) {
+void BlurPass::Apply(GLuint destinationFbo, int width, int height, const RadialBlur& blur,
+                     int samples) {
     const GlApi& gl = *gl_;
     gl.BindFramebuffer(GL_FRAMEBUFFER, destinationFbo);
     gl.Viewport(0, 0, width, height);

@@ -22,7 +22,8 @@ private:
     GlProgram program_;
     GpuTarget target_;
     GLuint emptyVao_ = 0;
-    GLint source_ = -1, center_ = -1, strength_ = -1, clearRadius_ = -1, samples_ = -1, aspect_ = -1;
+    GLint source_ = -1, center_ = -1, strength_ = -1, clearRadius_ = -1, samples_ = -1,
+          aspect_ = -1;
 };
 
 }  // namespace engine

@@ -13,13 +13,17 @@
 namespace engine {
 namespace {
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
 
 StreamVertex MakeVertex(const Vector3& p, float u, float v, const Color& c) {
     return {p.x, p.y, p.z, u, v, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
-Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Mul(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 Color Mix(const Color& a, const Color& b, float t) {
     return {Mathf::Lerp(a.r, b.r, t), Mathf::Lerp(a.g, b.g, t), Mathf::Lerp(a.b, b.b, t),
@@ -97,14 +101,16 @@ void EffectsRenderer::BuildLine(const CameraView& view, const LineRenderer& line
     for (int i = 0; i < points; ++i) {
         const Vector3 p = line.WorldPosition(i % n);
         const Vector3 before = line.WorldPosition(i == 0 ? (line.loop ? n - 1 : 0) : (i - 1) % n);
-        const Vector3 after = line.WorldPosition(i == points - 1 ? (line.loop ? 1 % n : n - 1) : (i + 1) % n);
+        const Vector3 after =
+            line.WorldPosition(i == points - 1 ? (line.loop ? 1 % n : n - 1) : (i + 1) % n);
         Vector3 tangent = (after - before).normalized();
         if (tangent.sqrMagnitude() < 0.5f) {
             tangent = view.forward;
         }
-        const Vector3 facing = line.alignment == LineAlignment::TransformZ
-                                   ? planeNormal
-                                   : (view.orthographic ? -view.forward : (view.position - p).normalized());
+        const Vector3 facing =
+            line.alignment == LineAlignment::TransformZ
+                ? planeNormal
+                : (view.orthographic ? -view.forward : (view.position - p).normalized());
         Vector3 side = Vector3::Cross(tangent, facing).normalized();
         if (side.sqrMagnitude() < 0.5f) {
             side = view.right;
@@ -129,9 +135,11 @@ void EffectsRenderer::BuildLine(const CameraView& view, const LineRenderer& line
     }
 }
 
-void EffectsRenderer::BuildParticles(const CameraView& view, const ParticleSystem& system, float share) {
+void EffectsRenderer::BuildParticles(const CameraView& view, const ParticleSystem& system,
+                                     float share) {
     const auto& particles = system.particles();
-    const size_t count = static_cast<size_t>(std::ceil(static_cast<float>(particles.size()) * share));
+    const size_t count =
+        static_cast<size_t>(std::ceil(static_cast<float>(particles.size()) * share));
     const Color tint = system.material ? system.material->color : Color::white();
     auto& out = stream_.vertices();
     for (size_t i = 0; i < count && i < particles.size(); ++i) {
@@ -165,8 +173,8 @@ void EffectsRenderer::SetFog(const CameraView& view, int mode) {
     gl_->Uniform1i(fogMode_, view.fog ? mode : 0);
 }
 
-void EffectsRenderer::Draw(const CameraView& view, const RenderWorld& world, const QualityLevel& quality,
-                           RenderStats& stats) {
+void EffectsRenderer::Draw(const CameraView& view, const RenderWorld& world,
+                           const QualityLevel& quality, RenderStats& stats) {
     if (world.lines().empty() && world.particleSystems().empty()) {
         return;
     }
@@ -191,9 +199,11 @@ void EffectsRenderer::Draw(const CameraView& view, const RenderWorld& world, con
         if (count == 0) {
             continue;
         }
-        const bool additive = system->material && system->material->blendMode == BlendMode::Additive;
-        const GLuint texture =
-            textures_->Get(system->material && system->material->mainTexture ? system->material->mainTexture : dot_);
+        const bool additive =
+            system->material && system->material->blendMode == BlendMode::Additive;
+        const GLuint texture = textures_->Get(system->material && system->material->mainTexture
+                                                  ? system->material->mainTexture
+                                                  : dot_);
         batches_.push_back({first, count, texture, additive});
     }
     if (batches_.empty()) {
@@ -218,7 +228,8 @@ void EffectsRenderer::Draw(const CameraView& view, const RenderWorld& world, con
             gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             SetFog(view, 2);
         } else {
-            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                 GL_ONE_MINUS_SRC_ALPHA);
             SetFog(view, 1);
         }
         gl.BindTexture(GL_TEXTURE_2D, b.texture);

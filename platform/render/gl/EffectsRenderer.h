@@ -44,7 +44,8 @@ private:
     };
     std::vector<Batch> batches_;
     std::vector<float> lengths_;
-    GLint viewProjection_ = -1, tex_ = -1, fogMode_ = -1, fogColor_ = -1, fogRange_ = -1, cameraPos_ = -1;
+    GLint viewProjection_ = -1, tex_ = -1, fogMode_ = -1, fogColor_ = -1, fogRange_ = -1,
+          cameraPos_ = -1;
 };
 
 }  // namespace engine

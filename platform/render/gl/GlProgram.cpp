@@ -6,7 +6,9 @@
 
 namespace engine {
 
-GlProgram::~GlProgram() { Release(); }
+GlProgram::~GlProgram() {
+    Release();
+}
 
 void GlProgram::Release() {
     if (gl_ != nullptr && program_ != 0) {
@@ -26,7 +28,8 @@ GLuint GlProgram::Compile(GLenum kind, const char* source, const char* name) {
         gl_->GetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1));
         gl_->GetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        Log::Error("RENDER", std::string(name) + (kind == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+        Log::Error("RENDER", std::string(name) +
+                                 (kind == GL_VERTEX_SHADER ? " vertex" : " fragment") +
                                  " shader: " + log.data());
         gl_->DeleteShader(shader);
         return 0;

@@ -28,13 +28,14 @@ GlRenderer::~GlRenderer() = default;
 bool GlRenderer::Init(GlProcLoader loader) {
     const char* missing = nullptr;
     if (!gl_.Load(loader, &missing)) {
-        Log::Error("RENDER", std::string("OpenGL 3.3 entry point missing: ") + (missing ? missing : "?"));
+        Log::Error("RENDER",
+                   std::string("OpenGL 3.3 entry point missing: ") + (missing ? missing : "?"));
         return false;
     }
     meshes_.Init(gl_);
     textures_.Init(gl_);
-    if (!scene_.Init(gl_, meshes_, textures_) || !effects_.Init(gl_, textures_) || !blur_.Init(gl_) ||
-        !ui_->Init(gl_, textures_)) {
+    if (!scene_.Init(gl_, meshes_, textures_) || !effects_.Init(gl_, textures_) ||
+        !blur_.Init(gl_) || !smooth_.Init(gl_) || !ui_->Init(gl_, textures_)) {
         Log::Error("RENDER", "the renderer's shaders did not build");
         Shutdown();
         return false;
@@ -50,6 +51,8 @@ void GlRenderer::Shutdown() {
     }
     ui_->Release();
     GpuTextureCache::FreeTarget(gl_, screen_);
+    smooth_.Release();
+    shown_ = nullptr;
     blur_.Release();
     effects_.Release();
     scene_.Release();
@@ -78,13 +81,15 @@ void GlRenderer::Render(Runtime& runtime) {
     }
 }
 
-CameraView GlRenderer::MakeView(Runtime& runtime, const Camera& camera, int width, int height) const {
+CameraView GlRenderer::MakeView(Runtime& runtime, const Camera& camera, int width,
+                                int height) const {
     CameraView v;
     v.camera = &camera;
     v.width = width;
     v.height = height;
     v.view = camera.worldToCameraMatrix();
-    v.projection = camera.projectionMatrix(static_cast<float>(width) / static_cast<float>(std::max(1, height)));
+    v.projection = camera.projectionMatrix(static_cast<float>(width) /
+                                           static_cast<float>(std::max(1, height)));
     v.viewProjection = v.projection * v.view;
     const Transform* t = camera.transform();
     v.position = t->position();
@@ -102,8 +107,8 @@ CameraView GlRenderer::MakeView(Runtime& runtime, const Camera& camera, int widt
     return v;
 }
 
-void GlRenderer::DrawCamera(Runtime& runtime, const Camera& camera, GLuint fbo, int width, int height,
-                            bool allowShadows) {
+void GlRenderer::DrawCamera(Runtime& runtime, const Camera& camera, GLuint fbo, int width,
+                            int height, bool allowShadows) {
     const RenderWorld& world = RenderWorld::Of(runtime);
     const QualityLevel& quality = QualitySettings::Of(runtime).current();
     const RenderSettings& settings = RenderSettings::Of(runtime);
@@ -125,6 +130,7 @@ void GlRenderer::DrawFrame(Runtime& runtime) {
     RenderWorld& world = RenderWorld::Of(runtime);
     world.screenSize = {static_cast<float>(width_), static_cast<float>(height_)};
     scene_.GatherFrame(world);
+    ui_->BeginFrame(runtime);
 
     // Cameras drawing into textures first, then the screen cameras by depth; equal depths
     // keep the order in which they were enabled.
@@ -175,22 +181,29 @@ void GlRenderer::DrawFrame(Runtime& runtime) {
         if (blur != nullptr && blur->isActiveAndEnabled() && blur->strength > 0.0f) {
             offscreen = blur_.Target(width_, height_);
         }
+        DrawCamera(runtime, *cam, screen, width_, height_, true);
+        ui_->DrawCanvases(runtime, cam, width_, height_, stats_);
         if (offscreen != nullptr) {
-            if (cam->clearFlags == CameraClearFlags::Depth || cam->clearFlags == CameraClearFlags::Nothing) {
-                // It draws over what the cameras before it drew: start from their picture.
-                gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, screen);
-                gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, offscreen->fbo);
-                gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            }
-            DrawCamera(runtime, *cam, offscreen->fbo, width_, height_, true);
-            ui_->DrawCanvases(runtime, cam, width_, height_, stats_);
+            // The picture so far (this camera over the ones before it) is smeared back onto
+            // the screen; the copy also resolves a multisampled screen.
+            gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, screen);
+            gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, offscreen->fbo);
+            gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                                GL_NEAREST);
             blur_.Apply(screen, width_, height_, *blur, blurSamples);
-        } else {
-            DrawCamera(runtime, *cam, screen, width_, height_, true);
-            ui_->DrawCanvases(runtime, cam, width_, height_, stats_);
         }
     }
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, screen);
+    // The overlay interface goes on top of the smoothed picture, so its texts stay sharp.
+    GLuint overlay = screen;
+    shown_ = &screen_;
+    if (QualitySettings::Of(runtime).current().smoothEdges) {
+        if (const GpuTarget* smoothed = smooth_.Target(width_, height_)) {
+            smooth_.Apply(screen_.color, width_, height_);
+            overlay = smoothed->fbo;
+            shown_ = smoothed;
+        }
+    }
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, overlay);
     gl_.Viewport(0, 0, width_, height_);
     ui_->DrawCanvases(runtime, nullptr, width_, height_, stats_);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -202,33 +215,34 @@ void GlRenderer::DrawFrame(Runtime& runtime) {
 }
 
 void GlRenderer::PresentToWindow(int windowWidth, int windowHeight) {
-    if (!ready_ || screen_.fbo == 0) {
+    if (!ready_ || picture().fbo == 0) {
         return;
     }
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, screen_.fbo);
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, picture().fbo);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl_.BlitFramebuffer(0, 0, screen_.width, screen_.height, 0, 0, windowWidth, windowHeight,
+    gl_.BlitFramebuffer(0, 0, picture().width, picture().height, 0, 0, windowWidth, windowHeight,
                         GL_COLOR_BUFFER_BIT, GL_LINEAR);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba) const {
-    if (!ready_ || screen_.fbo == 0) {
+    if (!ready_ || picture().fbo == 0) {
         return false;
     }
-    const int width = screen_.width;
-    const int height = screen_.height;
+    const int width = picture().width;
+    const int height = picture().height;
     const size_t row = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> raw(row * static_cast<size_t>(height));
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, picture().fbo);
     gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl_.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     // OpenGL's rows start at the bottom; pictures start at the top.
     rgba.resize(raw.size());
     for (int y = 0; y < height; ++y) {
-        std::copy_n(raw.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(height - 1 - y) * row), row,
-                    rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
+        std::copy_n(
+            raw.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(height - 1 - y) * row),
+            row, rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
     }
     // The window shows no transparency; a picture of it should not either.
     for (size_t i = 3; i < rgba.size(); i += 4) {
@@ -247,10 +261,11 @@ bool GlRenderer::SaveScreenshot(Runtime& runtime, const std::string& path) {
     if (!ReadPixels(rgba)) {
         return false;
     }
-    if (!PngWriter::Write(path, screen_.width, screen_.height, rgba)) {
+    if (!PngWriter::Write(path, picture().width, picture().height, rgba)) {
         return false;
     }
-    Log::Info("RENDER", "screenshot " + path + " (" + std::to_string(width_) + "x" + std::to_string(height_) + ")");
+    Log::Info("RENDER", "screenshot " + path + " (" + std::to_string(width_) + "x" +
+                            std::to_string(height_) + ")");
     return true;
 }
 

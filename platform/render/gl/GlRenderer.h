@@ -13,6 +13,7 @@
 #include "platform/render/gl/GpuTextureCache.h"
 #include "platform/render/gl/RenderStats.h"
 #include "platform/render/gl/SceneRenderer.h"
+#include "platform/render/gl/SmoothEdgesPass.h"
 #include "platform/runtime/RuntimeSystem.h"
 
 namespace engine {
@@ -74,7 +75,12 @@ private:
     SceneRenderer scene_;
     EffectsRenderer effects_;
     BlurPass blur_;
-    GpuTarget screen_;
+    // The picture that is shown and read: the smoothed copy when edges were smoothed.
+    const GpuTarget& picture() const { return shown_ != nullptr ? *shown_ : screen_; }
+
+    GpuTarget screen_;  // what the cameras draw into
+    SmoothEdgesPass smooth_;
+    const GpuTarget* shown_ = nullptr;
     std::unique_ptr<UiRenderer> ui_;
     RenderStats stats_;
     std::vector<Camera*> order_;

@@ -12,9 +12,11 @@ void GlStreamBuffer::Init(const GlApi& gl) {
     gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
     const auto stride = static_cast<GLsizei>(sizeof(StreamVertex));
     gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(StreamVertex, x)));
+    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<const void*>(offsetof(StreamVertex, x)));
     gl.EnableVertexAttribArray(1);
-    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(StreamVertex, u)));
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<const void*>(offsetof(StreamVertex, u)));
     gl.EnableVertexAttribArray(2);
     gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                            reinterpret_cast<const void*>(offsetof(StreamVertex, r)));
@@ -39,10 +41,11 @@ void GlStreamBuffer::Upload() {
         capacity_ = vertices_.size() + vertices_.size() / 2 + 256;
     }
     // Orphaning keeps the driver from waiting on draws of the previous contents.
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(StreamVertex)), nullptr,
-                  GL_STREAM_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(StreamVertex)),
+                  nullptr, GL_STREAM_DRAW);
     if (!vertices_.empty()) {
-        gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(StreamVertex)),
+        gl.BufferSubData(GL_ARRAY_BUFFER, 0,
+                         static_cast<GLsizeiptr>(vertices_.size() * sizeof(StreamVertex)),
                          vertices_.data());
     }
 }

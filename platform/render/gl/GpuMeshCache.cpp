@@ -58,6 +58,7 @@ void GpuMeshCache::Sweep() {
 
 void GpuMeshCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
     const GlApi& gl = *gl_;
+    gpu.closed = mesh.closed;
     if (gpu.vao == 0) {
         gl.GenVertexArrays(1, &gpu.vao);
         gl.GenBuffers(1, &gpu.vbo);
@@ -65,7 +66,8 @@ void GpuMeshCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
     }
     gl.BindVertexArray(gpu.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+    gl.BufferData(GL_ARRAY_BUFFER,
+                  static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
                   mesh.vertices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     gl.EnableVertexAttribArray(0);
@@ -78,7 +80,8 @@ void GpuMeshCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
     gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                            reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                   mesh.indices.data(), GL_STATIC_DRAW);
     for (GLuint i = 0; i < 4; ++i) {
         gl.EnableVertexAttribArray(kInstanceSlot + i);
@@ -106,12 +109,14 @@ void GpuMeshCache::UploadInstances(const float* data, size_t instanceCount) {
     const size_t bytes = instanceCount * 16 * sizeof(float);
     if (instanceCount > instanceCapacity_) {
         instanceCapacity_ = instanceCount + instanceCount / 2 + 64;
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * 16 * sizeof(float)),
-                      nullptr, GL_STREAM_DRAW);
+        gl.BufferData(GL_ARRAY_BUFFER,
+                      static_cast<GLsizeiptr>(instanceCapacity_ * 16 * sizeof(float)), nullptr,
+                      GL_STREAM_DRAW);
     } else {
         // Orphan the old storage so the driver need not wait for draws still reading it.
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * 16 * sizeof(float)),
-                      nullptr, GL_STREAM_DRAW);
+        gl.BufferData(GL_ARRAY_BUFFER,
+                      static_cast<GLsizeiptr>(instanceCapacity_ * 16 * sizeof(float)), nullptr,
+                      GL_STREAM_DRAW);
     }
     if (bytes > 0) {
         gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);

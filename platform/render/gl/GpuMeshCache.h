@@ -17,6 +17,7 @@ struct GpuMesh {
     GLuint vbo = 0;
     GLuint ebo = 0;
     uint32_t indexCount = 0;
+    bool closed = false;  // Mesh::closed
 };
 
 // Uploads meshes on first use and again when they change; frees the GPU copy of meshes

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-bool PngWriter::Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+bool PngWriter::Write(const std::string& path, int width, int height,
+                      const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 ||
         rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         Log::Error("RENDER", "screenshot " + path + ": no picture to write");

@@ -10,7 +10,8 @@ namespace engine {
 class PngWriter {
 public:
     // False (with a log line) when the file cannot be written or the size is wrong.
-    static bool Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+    static bool Write(const std::string& path, int width, int height,
+                      const std::vector<uint8_t>& rgba);
 };
 
 }  // namespace engine

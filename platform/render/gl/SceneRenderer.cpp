@@ -70,6 +70,11 @@ bool SceneRenderer::Init(const GlApi& gl, GpuMeshCache& meshes, GpuTextureCache&
         return false;
     }
     depthViewProjection_ = depthProgram_.Uniform("uViewProjection");
+    if (!prepassProgram_.Build(gl, "depth prepass", shaders::kPrepassVertex,
+                               shaders::kDepthFragment)) {
+        return false;
+    }
+    prepassViewProjection_ = prepassProgram_.Uniform("uViewProjection");
     skyInverseViewProjection_ = skyProgram_.Uniform("uInverseViewProjection");
     skyGradientSampler_ = skyProgram_.Uniform("uGradient");
     gl.GenVertexArrays(1, &emptyVao_);
@@ -90,15 +95,16 @@ bool SceneRenderer::Init(const GlApi& gl, GpuMeshCache& meshes, GpuTextureCache&
 int SceneRenderer::VariantIndex(const Material& m, bool shadows, bool fog) {
     const int shading = static_cast<int>(m.shader);  // Lit 0, Unlit 1, Ice 2
     const bool textured = m.mainTexture != nullptr;
-    return shading * 8 + (textured ? 4 : 0) + (shadows && m.shader != ShaderKind::Unlit ? 2 : 0) + (fog ? 1 : 0);
+    return shading * 8 + (textured ? 4 : 0) + (shadows && m.shader != ShaderKind::Unlit ? 2 : 0) +
+           (fog ? 1 : 0);
 }
 
 SceneRenderer::Variant* SceneRenderer::UseVariant(int index) {
     Variant& v = variants_[static_cast<size_t>(index)];
     if (!v.tried) {
         v.tried = true;
-        static constexpr const char* kShading[] = {"#define SHADING_LIT\n", "#define SHADING_UNLIT\n",
-                                                   "#define SHADING_ICE\n"};
+        static constexpr const char* kShading[] = {
+            "#define SHADING_LIT\n", "#define SHADING_UNLIT\n", "#define SHADING_ICE\n"};
         std::string defines = "#version 330 core\n";
         defines += kShading[index / 8];
         if ((index & 4) != 0) {
@@ -114,14 +120,18 @@ SceneRenderer::Variant* SceneRenderer::UseVariant(int index) {
         const std::string fs = defines + shaders::kMeshFragment;
         if (v.program.Build(*gl_, "mesh", vs.c_str(), fs.c_str())) {
             const GlProgram& p = v.program;
-            v.u = {p.Uniform("uViewProjection"), p.Uniform("uColor"), p.Uniform("uMainTex"),
-                   p.Uniform("uTexTransform"), p.Uniform("uSmoothness"), p.Uniform("uEmission"),
-                   p.Uniform("uRimColor"), p.Uniform("uRimPower"), p.Uniform("uLightDir"),
-                   p.Uniform("uLightColor"), p.Uniform("uSkyColor"), p.Uniform("uGroundColor"),
-                   p.Uniform("uAmbient"), p.Uniform("uReceiveShadows"), p.Uniform("uShadowMap"),
-                   p.Uniform("uShadowMatrix"), p.Uniform("uShadowStrength"), p.Uniform("uShadowTaps"),
-                   p.Uniform("uShadowTexel"), p.Uniform("uShadowNormalOffset"), p.Uniform("uCameraPos"),
-                   p.Uniform("uFogColor"), p.Uniform("uFogRange")};
+            v.u = {p.Uniform("uViewProjection"), p.Uniform("uColor"),
+                   p.Uniform("uMainTex"),        p.Uniform("uTexTransform"),
+                   p.Uniform("uSmoothness"),     p.Uniform("uEmission"),
+                   p.Uniform("uRimColor"),       p.Uniform("uRimPower"),
+                   p.Uniform("uLightDir"),       p.Uniform("uLightColor"),
+                   p.Uniform("uSkyColor"),       p.Uniform("uGroundColor"),
+                   p.Uniform("uAmbient"),        p.Uniform("uReceiveShadows"),
+                   p.Uniform("uShadowMap"),      p.Uniform("uShadowMatrix"),
+                   p.Uniform("uShadowStrength"), p.Uniform("uShadowTaps"),
+                   p.Uniform("uShadowTexel"),    p.Uniform("uShadowNormalOffset"),
+                   p.Uniform("uCameraPos"),      p.Uniform("uFogColor"),
+                   p.Uniform("uFogRange")};
         }
     }
     if (v.program.id() == 0) {
@@ -166,6 +176,7 @@ void SceneRenderer::Release() {
     }
     currentVariant_ = -1;
     depthProgram_.Release();
+    prepassProgram_.Release();
     skyProgram_.Release();
     shadow_.Release();
     gl_->DeleteVertexArrays(1, &emptyVao_);
@@ -220,23 +231,32 @@ void SceneRenderer::CollectItems(const CameraView& view, bool shadows) {
             }
             const Material* m = &defaultMaterial_;
             if (!r->materials.empty()) {
-                const auto& slot = r->materials[std::min(static_cast<size_t>(s), r->materials.size() - 1)];
+                const auto& slot =
+                    r->materials[std::min(static_cast<size_t>(s), r->materials.size() - 1)];
                 if (slot) {
                     m = slot.get();
                 }
             }
-            DrawItem item{gpu, m, sub.indexStart, sub.indexCount, static_cast<uint32_t>(i), depth,
-                          r->receiveShadows, static_cast<uint8_t>(VariantIndex(*m, shadows, view.fog))};
+            DrawItem item{gpu,
+                          m,
+                          sub.indexStart,
+                          sub.indexCount,
+                          static_cast<uint32_t>(i),
+                          depth,
+                          r->receiveShadows,
+                          static_cast<uint8_t>(VariantIndex(*m, shadows, view.fog))};
             (m->transparent() ? transparent_ : opaque_).push_back(item);
         }
     }
 }
 
 bool SceneRenderer::PrepareShadows(const CameraView& view, const RenderWorld& world,
-                                   const QualityLevel& quality, bool allowShadows, RenderStats& stats) {
+                                   const QualityLevel& quality, bool allowShadows,
+                                   RenderStats& stats) {
     const Light* sun = world.sun();
     if (!allowShadows || view.orthographic || sun == nullptr || !quality.shadows ||
-        sun->shadows == LightShadows::None || sun->shadowStrength <= 0.0f || quality.shadowDistance <= 0.0f) {
+        sun->shadows == LightShadows::None || sun->shadowStrength <= 0.0f ||
+        quality.shadowDistance <= 0.0f) {
         return false;
     }
     if (!shadow_.Ensure(quality.shadowMapSize)) {
@@ -244,7 +264,8 @@ bool SceneRenderer::PrepareShadows(const CameraView& view, const RenderWorld& wo
     }
     // The part of the view that gets shadows: the camera's volume cut at the shadow distance.
     const Camera& cam = *view.camera;
-    const float aspect = static_cast<float>(view.width) / static_cast<float>(std::max(1, view.height));
+    const float aspect =
+        static_cast<float>(view.width) / static_cast<float>(std::max(1, view.height));
     const float farShadow = std::min(view.farClip, quality.shadowDistance);
     const Matrix4x4 slice =
         Matrix4x4::Perspective(Mathf::Clamp(cam.fieldOfView, 1.0f, 179.0f), aspect,
@@ -283,8 +304,8 @@ bool SceneRenderer::PrepareShadows(const CameraView& view, const RenderWorld& wo
             const bool transparent = slot < r->materials.size() && r->materials[slot] &&
                                      r->materials[slot]->transparent();
             if (sub.indexCount > 0 && !transparent) {
-                casters_.push_back({gpu, nullptr, sub.indexStart, sub.indexCount, static_cast<uint32_t>(i),
-                                    0.0f, true, 0});
+                casters_.push_back({gpu, nullptr, sub.indexStart, sub.indexCount,
+                                    static_cast<uint32_t>(i), 0.0f, true, 0});
             }
         }
     }
@@ -296,9 +317,13 @@ bool SceneRenderer::PrepareShadows(const CameraView& view, const RenderWorld& wo
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
     gl.Clear(GL_DEPTH_BUFFER_BIT);
-    // Both faces cast, so open shapes (planes, quads) throw shadows too; the offset keeps
-    // surfaces from shadowing themselves.
+    // Closed solids cast with their faces turned from the light only (half the work, and
+    // no self-shadowing of lit faces); open shapes (planes, quads) cast from both sides.
+    // The offset keeps surfaces from shadowing themselves.
     gl.Disable(GL_CULL_FACE);
+    gl.CullFace(GL_FRONT);
+    gl.FrontFace(GL_CW);
+    casterCulling_ = false;
     gl.Enable(GL_POLYGON_OFFSET_FILL);
     gl.PolygonOffset(1.5f, 3.0f);
     gl.UseProgram(depthProgram_.id());
@@ -306,6 +331,7 @@ bool SceneRenderer::PrepareShadows(const CameraView& view, const RenderWorld& wo
     currentVariant_ = -1;
     DrawBatches(casters_, true, stats);
     gl.Disable(GL_POLYGON_OFFSET_FILL);
+    gl.CullFace(GL_BACK);
     return true;
 }
 
@@ -383,7 +409,8 @@ void SceneRenderer::ApplyMaterial(const Variant& v, const Material& m) {
         gl.ActiveTexture(GL_TEXTURE0);
         gl.BindTexture(GL_TEXTURE_2D, textures_->Get(m.mainTexture));
     }
-    gl.Uniform4f(v.u.texTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+    gl.Uniform4f(v.u.texTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x,
+                 m.textureOffset.y);
     gl.Uniform1f(v.u.smoothness, Mathf::Clamp01(m.smoothness));
     gl.Uniform3f(v.u.emission, m.emission.r, m.emission.g, m.emission.b);
     gl.Uniform3f(v.u.rimColor, m.rimColor.r, m.rimColor.g, m.rimColor.b);
@@ -394,7 +421,8 @@ void SceneRenderer::ApplyMaterial(const Variant& v, const Material& m) {
             break;
         case BlendMode::Transparent:
             gl.Enable(GL_BLEND);
-            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                 GL_ONE_MINUS_SRC_ALPHA);
             break;
         case BlendMode::Additive:
             gl.Enable(GL_BLEND);
@@ -403,7 +431,8 @@ void SceneRenderer::ApplyMaterial(const Variant& v, const Material& m) {
     }
 }
 
-void SceneRenderer::DrawBatches(std::vector<DrawItem>& items, bool sortByState, RenderStats& stats) {
+void SceneRenderer::DrawBatches(std::vector<DrawItem>& items, bool sortByState, RenderStats& stats,
+                                bool depthOnly) {
     if (items.empty()) {
         return;
     }
@@ -421,30 +450,40 @@ void SceneRenderer::DrawBatches(std::vector<DrawItem>& items, bool sortByState, 
             if (a.indexStart != b.indexStart) {
                 return a.indexStart < b.indexStart;
             }
-            return a.receiveShadows < b.receiveShadows;
+            if (a.receiveShadows != b.receiveShadows) {
+                return a.receiveShadows < b.receiveShadows;
+            }
+            // Near to far within a batch: hidden pixels fail the depth test before shading.
+            return a.depth < b.depth;
         });
     }
     // Placements in drawing order, so every batch is one run of the instance buffer.
     instanceData_.resize(items.size() * 16);
     for (size_t i = 0; i < items.size(); ++i) {
-        std::copy(std::begin(instances_[items[i].instance].model.m), std::end(instances_[items[i].instance].model.m),
+        std::copy(std::begin(instances_[items[i].instance].model.m),
+                  std::end(instances_[items[i].instance].model.m),
                   instanceData_.begin() + static_cast<std::ptrdiff_t>(i * 16));
     }
     meshes_->UploadInstances(instanceData_.data(), items.size());
+    IssueBatches(items, sortByState, depthOnly, stats);
+}
 
+void SceneRenderer::IssueBatches(const std::vector<DrawItem>& items, bool sortByState,
+                                 bool depthOnly, RenderStats& stats) {
     const GlApi& gl = *gl_;
     size_t start = 0;
     while (start < items.size()) {
         const DrawItem& first = items[start];
         size_t end = start + 1;
         if (sortByState) {
-            while (end < items.size() && items[end].material == first.material && items[end].mesh == first.mesh &&
-                   items[end].indexStart == first.indexStart && items[end].indexCount == first.indexCount &&
+            while (end < items.size() && items[end].material == first.material &&
+                   items[end].mesh == first.mesh && items[end].indexStart == first.indexStart &&
+                   items[end].indexCount == first.indexCount &&
                    items[end].receiveShadows == first.receiveShadows) {
                 ++end;
             }
         }
-        if (first.material != nullptr) {
+        if (first.material != nullptr && !depthOnly) {
             const Variant* v = UseVariant(first.variant);
             if (v == nullptr) {
                 start = end;  // a variant that did not build was logged once
@@ -459,19 +498,30 @@ void SceneRenderer::DrawBatches(std::vector<DrawItem>& items, bool sortByState, 
                 lastReceive_ = first.receiveShadows;
             }
         }
+        if (first.material == nullptr && first.mesh->closed != casterCulling_) {
+            casterCulling_ = first.mesh->closed;
+            if (casterCulling_) {
+                gl.Enable(GL_CULL_FACE);
+            } else {
+                gl.Disable(GL_CULL_FACE);
+            }
+        }
         gl.BindVertexArray(first.mesh->vao);
         meshes_->BindInstances(*first.mesh, start);
         const auto count = static_cast<GLsizei>(end - start);
-        gl.DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(first.indexCount), GL_UNSIGNED_INT,
-                                 reinterpret_cast<const void*>(static_cast<size_t>(first.indexStart) * 4), count);
+        gl.DrawElementsInstanced(
+            GL_TRIANGLES, static_cast<GLsizei>(first.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<size_t>(first.indexStart) * 4), count);
         stats.drawCalls++;
-        stats.triangles += static_cast<uint64_t>(first.indexCount / 3) * static_cast<uint64_t>(count);
+        stats.triangles +=
+            static_cast<uint64_t>(first.indexCount / 3) * static_cast<uint64_t>(count);
         start = end;
     }
 }
 
-void SceneRenderer::Draw(const CameraView& view, const RenderWorld& world, const RenderSettings& settings,
-                         const QualityLevel& quality, bool shadows, RenderStats& stats) {
+void SceneRenderer::Draw(const CameraView& view, const RenderWorld& world,
+                         const RenderSettings& settings, const QualityLevel& quality, bool shadows,
+                         RenderStats& stats) {
     const GlApi& gl = *gl_;
     ClearTarget(view);
     CollectItems(view, shadows);
@@ -521,7 +571,21 @@ void SceneRenderer::Draw(const CameraView& view, const RenderWorld& world, const
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, textures_->white());
 
-    DrawBatches(opaque_, true, stats);
+    if (quality.depthPrepass && !opaque_.empty()) {
+        // Depth first, then shading only where a surface is the nearest: every visible
+        // pixel is shaded once however many buildings stand behind it.
+        gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        gl.UseProgram(prepassProgram_.id());
+        SetMatrix(gl, prepassViewProjection_, view.viewProjection);
+        currentVariant_ = -1;
+        DrawBatches(opaque_, true, stats, true);  // sorts and uploads the placements
+        gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl.DepthMask(GL_FALSE);
+        IssueBatches(opaque_, true, false, stats);
+        gl.DepthMask(GL_TRUE);
+    } else {
+        DrawBatches(opaque_, true, stats);
+    }
     if (view.camera->clearFlags == CameraClearFlags::Skybox) {
         DrawSky(view, settings);
         currentVariant_ = -1;

@@ -35,8 +35,8 @@ public:
 
     // Renders the sun's shadows for this view (before its target is bound). Returns
     // whether the view gets shadows.
-    bool PrepareShadows(const CameraView& view, const RenderWorld& world, const QualityLevel& quality,
-                        bool allowShadows, RenderStats& stats);
+    bool PrepareShadows(const CameraView& view, const RenderWorld& world,
+                        const QualityLevel& quality, bool allowShadows, RenderStats& stats);
     // The clear (or the sky) and every mesh, into the bound target.
     void Draw(const CameraView& view, const RenderWorld& world, const RenderSettings& settings,
               const QualityLevel& quality, bool shadows, RenderStats& stats);
@@ -59,10 +59,10 @@ private:
         uint8_t variant;
     };
     struct MeshUniforms {
-        GLint viewProjection, color, mainTex, texTransform, smoothness, emission, rimColor, rimPower,
-            lightDir, lightColor, skyColor, groundColor, ambient, receiveShadows, shadowMap,
-            shadowMatrix, shadowStrength, shadowTaps, shadowTexel, shadowNormalOffset, cameraPos,
-            fogColor, fogRange;
+        GLint viewProjection, color, mainTex, texTransform, smoothness, emission, rimColor,
+            rimPower, lightDir, lightColor, skyColor, groundColor, ambient, receiveShadows,
+            shadowMap, shadowMatrix, shadowStrength, shadowTaps, shadowTexel, shadowNormalOffset,
+            cameraPos, fogColor, fogRange;
     };
     // One compiled combination of shading, texture, shadows and fog.
     struct Variant {
@@ -93,7 +93,13 @@ private:
     Variant* UseVariant(int index);
     void DrawSky(const CameraView& view, const RenderSettings& settings);
     void ClearTarget(const CameraView& view);
-    void DrawBatches(std::vector<DrawItem>& items, bool sortByState, RenderStats& stats);
+    // Sorts (when asked), uploads the placements and draws; depthOnly keeps the bound
+    // program and applies no material.
+    void DrawBatches(std::vector<DrawItem>& items, bool sortByState, RenderStats& stats,
+                     bool depthOnly = false);
+    // Draws items whose placements are already uploaded in this order.
+    void IssueBatches(const std::vector<DrawItem>& items, bool sortByState, bool depthOnly,
+                      RenderStats& stats);
     void ApplyMaterial(const Variant& v, const Material& m);
     void CollectItems(const CameraView& view, bool shadows);
     void UpdateSkyGradient(const RenderSettings& settings);
@@ -103,6 +109,7 @@ private:
     GpuTextureCache* textures_ = nullptr;
     std::array<Variant, kVariantCount> variants_;
     GlProgram depthProgram_;
+    GlProgram prepassProgram_;
     GlProgram skyProgram_;
     GLuint emptyVao_ = 0;
     GLuint skyGradient_ = 0;
@@ -112,6 +119,7 @@ private:
     FrameState frame_;
     int currentVariant_ = -1;
     GLint depthViewProjection_ = -1;
+    GLint prepassViewProjection_ = -1;
     GLint skyInverseViewProjection_ = -1;
     GLint skyGradientSampler_ = -1;
 
@@ -122,6 +130,7 @@ private:
     std::vector<float> instanceData_;
     const Material* lastMaterial_ = nullptr;
     bool lastReceive_ = true;
+    bool casterCulling_ = false;  // the shadow pass culls the current batch's front faces
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ uniform vec3 uCameraPos;
 uniform vec2 uFogRange;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
+invariant gl_Position;  // equal to the depth prepass's, to the bit
 out vec3 vAmbient;
 out vec3 vSun;
 out float vFog;
@@ -159,6 +160,23 @@ void main() {
 }
 )";
 
+// The opaque meshes' depth before they are shaded: the same position maths as kMeshVertex,
+// so the shaded pass finds exactly these depths.
+inline constexpr const char* kPrepassVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uViewProjection;
+invariant gl_Position;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
 inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
@@ -221,6 +239,41 @@ void main() {
         sum += texture(uSource, vUv - d * amount * t).rgb;
     }
     fragColor = vec4(sum / float(uSamples), 1.0);
+}
+)";
+
+// Edge smoothing after the cameras: where the brightness changes sharply, the pixel is
+// blended along the edge's direction, which hides the stair steps of polygon edges.
+inline constexpr const char* kSmoothEdgesFragment = R"(#version 330 core
+in vec2 vUv;
+in vec2 vNdc;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 m = texture(uSource, vUv).rgb;
+    float lm = Luma(m);
+    float nw = Luma(texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
+    float ne = Luma(texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+    float sw = Luma(texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
+    float se = Luma(texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+    float lo = min(lm, min(min(nw, ne), min(sw, se)));
+    float hi = max(lm, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.04, hi * 0.125)) {
+        fragColor = vec4(m, 1.0);  // flat area: nothing to smooth
+        return;
+    }
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 a = 0.5 * (texture(uSource, vUv - dir * (1.0 / 6.0)).rgb +
+                    texture(uSource, vUv + dir * (1.0 / 6.0)).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(uSource, vUv - dir * 0.5).rgb +
+                               texture(uSource, vUv + dir * 0.5).rgb);
+    float lb = Luma(b);
+    fragColor = vec4((lb < lo || lb > hi) ? a : b, 1.0);
 }
 )";
 

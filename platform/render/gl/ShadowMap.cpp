@@ -10,7 +10,9 @@ constexpr float kCasterReach = 120.0f;
 
 }  // namespace
 
-void ShadowMap::Init(const GlApi& gl) { gl_ = &gl; }
+void ShadowMap::Init(const GlApi& gl) {
+    gl_ = &gl;
+}
 
 void ShadowMap::Release() {
     if (gl_ == nullptr) {
@@ -34,8 +36,8 @@ bool ShadowMap::Ensure(int size) {
     const GlApi& gl = *gl_;
     gl.GenTextures(1, &texture_);
     gl.BindTexture(GL_TEXTURE_2D, texture_);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                  nullptr);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                  GL_FLOAT, nullptr);
     // Linear filtering of a comparison texture gives a 2x2 soft edge for free.
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -107,7 +109,8 @@ void ShadowMap::Fit(const Vector3& lightDirection, const Matrix4x4& inverseViewP
         view(r, 3) = -Vector3::Dot(rows[r], eye);
     }
     depthRange_ = 2.0f * radius + kCasterReach;
-    const Matrix4x4 projection = Matrix4x4::Ortho(-radius, radius, -radius, radius, 0.0f, depthRange_);
+    const Matrix4x4 projection =
+        Matrix4x4::Ortho(-radius, radius, -radius, radius, 0.0f, depthRange_);
     lightViewProjection_ = projection * view;
     Matrix4x4 bias = Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
     bias(0, 3) = bias(1, 3) = bias(2, 3) = 0.5f;

@@ -48,7 +48,8 @@ TEST(RenderWorldTest, SunIsTheBrightestDirectionalLight) {
 
 TEST(MaterialSlotsTest, PaintingEverySlotSwapsOnlyPointers) {
     Runtime runtime;
-    GameObject* prop = RenderWorld::Of(runtime).CreatePrimitive(runtime, PrimitiveType::Box, "Prop");
+    GameObject* prop =
+        RenderWorld::Of(runtime).CreatePrimitive(runtime, PrimitiveType::Box, "Prop");
     auto* r = prop->GetComponent<MeshRenderer>();
     auto paint = Material::Lit(Color::red());
     r->materials = {paint, Material::Lit(Color::blue())};

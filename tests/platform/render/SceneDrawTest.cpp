@@ -16,7 +16,9 @@
 namespace engine {
 namespace {
 
-int Brightness(const Pixel& p) { return p.r + p.g + p.b; }
+int Brightness(const Pixel& p) {
+    return p.r + p.g + p.b;
+}
 
 TEST_F(WindowTest, RedCubeIsRedAndTheSkyIsAbove) {
     Box({0, 1, 0}, Color::red());
@@ -42,8 +44,8 @@ TEST_F(WindowTest, FogTurnsFarObjectsTowardsTheFogColour) {
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color::black();
     const Color dark{0.1f, 0.1f, 0.4f, 1.0f};
-    Box({-1.5f, 1, 0}, dark);                          // 6 units away: clear
-    Box({6, 1, 50}, dark, {4, 4, 4});                   // close to the far plane: nearly all fog
+    Box({-1.5f, 1, 0}, dark);          // 6 units away: clear
+    Box({6, 1, 50}, dark, {4, 4, 4});  // close to the far plane: nearly all fog
     Draw();
     const Pixel nearBox = AtWorld({-1.5f, 1, -0.5f});
     const Pixel farBox = AtWorld({6, 1, 48});
@@ -127,7 +129,8 @@ TEST_F(WindowTest, LinesAndParticlesDraw) {
 TEST_F(WindowTest, RadialBlurSmearsTheEdgesAndKeepsTheMiddle) {
     // Thin stripes everywhere: a smear mixes them towards grey.
     for (int i = -12; i <= 12; ++i) {
-        Box({static_cast<float>(i) * 0.4f, 1, 2}, i % 2 == 0 ? Color::white() : Color::black(), {0.2f, 8, 0.2f});
+        Box({static_cast<float>(i) * 0.4f, 1, 2}, i % 2 == 0 ? Color::white() : Color::black(),
+            {0.2f, 8, 0.2f});
     }
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color::black();
@@ -156,8 +159,8 @@ TEST_F(WindowTest, RadialBlurSmearsTheEdgesAndKeepsTheMiddle) {
 
 TEST_F(WindowTest, ScreenshotWritesAPngOfTheWindowSize) {
     Box({0, 1, 0}, Color::red());
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("glacivar_shot_" + std::to_string(::getpid()) + ".png");
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("glacivar_shot_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(window->SaveScreenshot(path.string()));
     std::ifstream file(path, std::ios::binary);
     char signature[8] = {};
@@ -172,7 +175,8 @@ TEST_F(WindowTest, ScreenshotWritesAPngOfTheWindowSize) {
     EXPECT_EQ(w, kWidth);
     EXPECT_EQ(h, kHeight);
     window->renderer().ReadPixels(picture);
-    EXPECT_TRUE(std::equal(picture.begin(), picture.end(), data)) << "the file holds what was drawn";
+    EXPECT_TRUE(std::equal(picture.begin(), picture.end(), data))
+        << "the file holds what was drawn";
     stbi_image_free(data);
     std::filesystem::remove(path);
 

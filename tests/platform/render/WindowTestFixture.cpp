@@ -34,7 +34,9 @@ void WindowTest::SetUp() {
     sun = light->AddComponent<Light>();
 }
 
-void WindowTest::TearDown() { window.reset(); }
+void WindowTest::TearDown() {
+    window.reset();
+}
 
 GameObject* WindowTest::Box(const Vector3& position, const Color& color, const Vector3& scale) {
     GameObject* o = RenderWorld::Of(runtime).CreatePrimitive(runtime, PrimitiveType::Box, "Box");

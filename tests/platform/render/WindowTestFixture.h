@@ -34,7 +34,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    GameObject* Box(const Vector3& position, const Color& color, const Vector3& scale = Vector3::one());
+    GameObject* Box(const Vector3& position, const Color& color,
+                    const Vector3& scale = Vector3::one());
     // Draws the scene as it stands and keeps the picture.
     void Draw();
     // Top-left origin, like the picture file.
