@@ -12,6 +12,7 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/DeviceServices.h"
 
 namespace app {
 namespace {
@@ -354,6 +355,22 @@ void GameWindow::Handle(const SDL_Event& e) {
     }
 }
 
+// The game asks the device to keep the screen on while it plays (or to follow the system's
+// setting); on the desktop that is the screen saver. Applied only when the wish changes.
+void GameWindow::ApplyScreenSleep() {
+    const auto* device = runtime_.FindService<engine::DeviceServices>();
+    const bool keepOn = device != nullptr && device->keepsScreenOn();
+    if (screenKeptOn_.has_value() && *screenKeptOn_ == keepOn) {
+        return;
+    }
+    screenKeptOn_ = keepOn;
+    if (keepOn) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
 bool GameWindow::PumpEvents() {
     mouseDx_ = 0.0f;
     mouseDy_ = 0.0f;
@@ -366,6 +383,7 @@ bool GameWindow::PumpEvents() {
         }
         Handle(e);
     }
+    ApplyScreenSleep();
     // The camera axes from the mouse, in the input layer's units for pointer movement.
     const float k = input_->pointerAxisSensitivity * kReferenceHeight /
                     static_cast<float>(std::max(1, height_));

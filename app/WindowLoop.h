@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/KeyBindings.h"
@@ -112,6 +113,7 @@ private:
     bool Create(std::string* error);
     void UpdateSize();
     void FocusChanged(bool focused);
+    void ApplyScreenSleep();
 
     engine::Runtime& runtime_;
     WindowOptions options_;
@@ -134,6 +136,7 @@ private:
     bool pausedForFocus_ = false;
     float scaleBeforeFocusLoss_ = 1.0f;
     bool sdlStarted_ = false;
+    std::optional<bool> screenKeptOn_;  // what the screen saver was last told
 };
 
 // Whether a visible window can be had, without opening one: a played game checks this

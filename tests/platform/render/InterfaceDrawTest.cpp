@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/services/DeviceServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -220,6 +221,16 @@ TEST_F(InterfaceTest, GamepadDrivesTheSameAxesAndActions) {
     pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
     Push(pad);
     EXPECT_TRUE(input.GetButton("Jump")) << "no jump button on screen: the virtual one";
+}
+
+TEST_F(InterfaceTest, TheScreenSaverFollowsTheGamesScreenSetting) {
+    DeviceServices& device = runtime.AddService<DeviceServices>(runtime);
+    device.sleepTimeout = SleepTimeout::NeverSleep;
+    window->PumpEvents();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    device.sleepTimeout = SleepTimeout::SystemSetting;
+    window->PumpEvents();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 }  // namespace
