@@ -3,6 +3,7 @@
 
 #include "content/ContentServices.h"
 #include "content/ContentTables.h"
+#include "content/MainMenuParts.h"
 #include "content/Scenes.h"
 #include "content/SoundManagerObject.h"
 #include "content/UiFactory.h"
@@ -19,18 +20,31 @@
 namespace content {
 namespace {
 
+using namespace menu_look;
+
+// A window in the menu's card look: the panel itself is the edge line, its first child the
+// fill, so the texts and buttons added after are drawn on the fill.
+engine::Image* CardPanel(UiFactory& ui, engine::Transform* canvas, const std::string& name,
+                         engine::Vector2 position, engine::Vector2 size) {
+    engine::Image* panel = ui.Rectangle(canvas, name, position, size, kCardEdge);
+    ui.Rectangle(panel->transform(), "Fill", {0.0f, 0.0f}, {size.x - 6.0f, size.y - 6.0f}, kCard)
+        ->raycastTarget = false;
+    return panel;
+}
+
 void BuildPrivacyPanel(UiFactory& ui, engine::Transform* canvas) {
-    engine::Image* panel = ui.Rectangle(canvas, "PrivacyPanel", {-450.0f, -40.0f}, {820.0f, 720.0f},
-                                        UiFactory::kPanelColor);
+    engine::Image* panel =
+        CardPanel(ui, canvas, "PrivacyPanel", {-450.0f, -40.0f}, {820.0f, 720.0f});
     engine::Transform* p = panel->transform();
     ui.Label(p, "Title", {0.0f, 280.0f}, {760.0f, 100.0f}, 56, "PRIVACY POLICY", "privacy_policy");
     engine::Text* message =
         ui.Label(p, "Message", {0.0f, 60.0f}, {720.0f, 300.0f}, 38, "", "privacy_consent");
     message->alignment = engine::TextAnchor::UpperCenter;
-    engine::Button* link = ui.Button(p, "PolicyLink", {0.0f, -150.0f}, {520.0f, 100.0f},
-                                     "privacy_policy", "PRIVACY POLICY");
-    engine::Button* accept =
-        ui.Button(p, "AcceptButton", {0.0f, -280.0f}, {520.0f, 110.0f}, "accept", "ACCEPT");
+    engine::Button* link =
+        Button(ui, p, "PolicyLink", {0.0f, -150.0f}, {520.0f, 100.0f}, "privacy_policy",
+               "PRIVACY POLICY", 40, {0.16f, 0.4f, 0.66f, 1.0f});
+    engine::Button* accept = Button(ui, p, "AcceptButton", {0.0f, -280.0f}, {520.0f, 110.0f},
+                                    "accept", "ACCEPT", 46, kAccept);
 
     // Added last, so its creation step sees the finished panel.
     auto* privacy = panel->gameObject()->AddComponent<game::PrivacyWork>();
@@ -40,8 +54,8 @@ void BuildPrivacyPanel(UiFactory& ui, engine::Transform* canvas) {
 }
 
 void BuildLanguageList(UiFactory& ui, engine::Transform* canvas) {
-    engine::Image* panel = ui.Rectangle(canvas, "LanguagePanel", {470.0f, -40.0f}, {900.0f, 720.0f},
-                                        UiFactory::kPanelColor);
+    engine::Image* panel =
+        CardPanel(ui, canvas, "LanguagePanel", {470.0f, -40.0f}, {900.0f, 720.0f});
     engine::Transform* p = panel->transform();
     ui.Label(p, "Title", {0.0f, 290.0f}, {840.0f, 90.0f}, 52, "SELECT LANGUAGE", "select_language");
 
@@ -88,8 +102,11 @@ void BuildFirstScene(engine::Runtime& runtime) {
     UiFactory ui(runtime);
     engine::GameObject* canvas = ui.Canvas("Canvas");
     engine::Transform* c = canvas->transform();
-    ui.Backdrop(c, "Splash", {0.03f, 0.09f, 0.2f, 1.0f});
-    ui.Label(c, "Title", {0.0f, 440.0f}, {1600.0f, 160.0f}, 120, "GLACIVAR");
+    ui.Backdrop(c, "Splash", kScreen);
+    // Low enough to stay clear of the consent and language windows.
+    Skyline(ui, c, 0.32f);
+    ui.Label(c, "Title", {0.0f, 440.0f}, {1600.0f, 160.0f}, 120, "GLACIVAR")->color = kCardEdge;
+    ui.Rectangle(c, "TitleLine", {0.0f, 362.0f}, {560.0f, 6.0f}, kCardEdge)->raycastTarget = false;
     BuildPrivacyPanel(ui, c);
     BuildLanguageList(ui, c);
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "content/MainMenuParts.h"
 #include "content/UiFactory.h"
 #include "platform/runtime/GameObject.h"
@@ -37,6 +40,34 @@ engine::GameObject* PopUpWindow(UiFactory& ui, engine::Transform* parent, const 
     text->color = engine::Color::white();
     window->transform()->SetLocalScale(engine::Vector3::zero());
     return window;
+}
+
+void Skyline(UiFactory& ui, engine::Transform* canvas, float heightScale) {
+    constexpr float kHeights[] = {260.0f, 380.0f, 300.0f, 400.0f, 340.0f, 250.0f, 360.0f,
+                                  320.0f, 420.0f, 280.0f, 360.0f, 380.0f, 300.0f};
+    constexpr int kTowers = static_cast<int>(std::size(kHeights));
+    constexpr float kPitch = 1920.0f / kTowers;
+    constexpr engine::Color kTower{0.07f, 0.14f, 0.26f, 1.0f};
+    constexpr engine::Color kWindow{0.55f, 0.8f, 1.0f, 0.55f};
+    // Low towers keep fewer, larger windows, so they do not run together into stripes.
+    const float step = 70.0f * std::max(heightScale, 0.5f);
+    const float windowHeight = 18.0f * std::max(heightScale, 0.6f);
+    engine::GameObject* skyline = ui.Panel(canvas, "Skyline", {0.0f, 0.0f}, {1920.0f, 1080.0f});
+    for (int i = 0; i < kTowers; ++i) {
+        const float h = kHeights[i] * heightScale;
+        const float x = -960.0f + kPitch * (static_cast<float>(i) + 0.5f);
+        engine::Image* tower = ui.Rectangle(skyline->transform(), "Tower", {x, -540.0f + h * 0.5f},
+                                            {kPitch - 12.0f, h}, kTower);
+        tower->raycastTarget = false;
+        // A column of lit windows from the top floor down, clear of the ground.
+        for (float y = h * 0.5f - step * 0.7f; y > -h * 0.5f + step * 0.55f; y -= step) {
+            ui.Rectangle(tower->transform(), "Windows", {0.0f, y}, {kPitch * 0.45f, windowHeight},
+                         kWindow)
+                ->raycastTarget = false;
+        }
+    }
+    ui.Rectangle(skyline->transform(), "Horizon", {0.0f, -538.0f}, {1920.0f, 4.0f}, kCardEdge)
+        ->raycastTarget = false;
 }
 
 }  // namespace content::menu_look

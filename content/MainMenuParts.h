@@ -52,6 +52,10 @@ inline constexpr engine::Color kGold{1.0f, 0.8f, 0.2f, 1.0f};
 inline constexpr engine::Color kAccept{0.18f, 0.68f, 0.36f, 1.0f};
 inline constexpr engine::Color kDecline{0.75f, 0.25f, 0.25f, 1.0f};
 inline constexpr engine::Color kMuted{0.65f, 0.72f, 0.82f, 1.0f};
+// Text on gold buttons.
+inline constexpr engine::Color kOnGold{0.08f, 0.07f, 0.02f, 1.0f};
+// What the menu marks as chosen where it writes white on it (a mode, a control layout).
+inline constexpr engine::Color kChosen{0.86f, 0.4f, 0.05f, 1.0f};
 
 // A button with a label of this size; the label's colour stays white.
 engine::Button* Button(UiFactory& ui, engine::Transform* parent, const std::string& name,
@@ -64,6 +68,9 @@ engine::GameObject* Card(UiFactory& ui, engine::Transform* parent, const std::st
 engine::GameObject* PopUpWindow(UiFactory& ui, engine::Transform* parent, const std::string& name,
                                 engine::Vector2 size, const std::string& message,
                                 const std::string& term);
+// A row of towers with lit windows along the bottom edge of `canvas`, standing in for the
+// city; `heightScale` 1 reaches up to the middle of the screen.
+void Skyline(UiFactory& ui, engine::Transform* canvas, float heightScale);
 }  // namespace menu_look
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "menu/MenuKeyboard.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/LoadingManager.h"
 #if __has_include("content/DailyRewardPanel.h")
@@ -45,7 +46,13 @@ void BuildMainMenuScene(engine::Runtime& runtime) {
 
     game::LoadingManager* loading = BuildLoadingScreen(ui, c, view);
     engine::Transform* window = loading->LoadingWindow->transform();
-    engine::Text* coins = ui.Label(window, "CoinsText", {700.0f, 440.0f}, {400.0f, 80.0f}, 44, "0");
+    // The balance sits in the window's top-left corner, clear of the cancel button.
+    ui.Rectangle(window, "CoinsBadge", {-790.0f, 460.0f}, {260.0f, 70.0f}, {0.0f, 0.0f, 0.0f, 0.5f})
+        ->raycastTarget = false;
+    ui.Rectangle(window, "CoinIcon", {-885.0f, 460.0f}, {40.0f, 40.0f}, menu_look::kGold)
+        ->raycastTarget = false;
+    engine::Text* coins =
+        ui.Label(window, "CoinsText", {-770.0f, 460.0f}, {190.0f, 70.0f}, 40, "0");
     coins->color = menu_look::kGold;
     view->loadingBestScoreText = coins;
     if (const game::GameManager* gm = game::GameManager::Instance()) {

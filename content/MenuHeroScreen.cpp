@@ -119,18 +119,19 @@ void BuildHeroScreen(MenuBuild& b) {
     BuildStatusCard(b, p);
     BuildHeroRow(b, p);
 
-    engine::Button* left =
-        Button(b.ui, p, "LeftButton", {-250.0f, 40.0f}, {100.0f, 130.0f}, "", "<", 70, kCardEdge);
+    engine::Button* left = Button(b.ui, p, "LeftButton", {-250.0f, 40.0f}, {100.0f, 130.0f}, "",
+                                  "<", 70, UiFactory::kButtonColor);
     left->onClick.AddOperation(b.view, "OnClickLeft");
     left->interactable = false;  // the arrows start at the first hero
     view.leftBtn = left;
-    engine::Button* right =
-        Button(b.ui, p, "RightButton", {250.0f, 40.0f}, {100.0f, 130.0f}, "", ">", 70, kCardEdge);
+    engine::Button* right = Button(b.ui, p, "RightButton", {250.0f, 40.0f}, {100.0f, 130.0f}, "",
+                                   ">", 70, UiFactory::kButtonColor);
     right->onClick.AddOperation(b.view, "OnClickRight");
     view.rightBtn = right;
 
     engine::Button* buy =
         Button(b.ui, p, "BuyButton", {620.0f, -200.0f}, {420.0f, 120.0f}, "buy", "BUY", 54, kGold);
+    buy->gameObject()->GetComponentInChildren<engine::Text>(true)->color = kOnGold;
     buy->onClick.AddOperation(b.view, "OnBuyButtonYesClicked");
     view.HeroBuyButton = buy->gameObject();
     engine::Button* play = Button(b.ui, p, "PlayButton", {620.0f, -200.0f}, {420.0f, 120.0f},

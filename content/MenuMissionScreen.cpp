@@ -25,10 +25,15 @@ constexpr float kPitch = 346.5f;
 constexpr float kRowWidth = kPitch * kMissions;
 constexpr float kFirstInView = 5227.35f;  // the row's position with mission 1 at the left
 constexpr float kScreenWidth = 1920.0f;
+// The row's window starts this far in from each screen edge: five whole buttons fill it, and
+// the slivers of the neighbours at both ends hide under the arrow strips.
+constexpr float kViewInset = 64.0f;
+constexpr float kViewWidth = kScreenWidth - 2.0f * kViewInset;
+constexpr float kEdgeWidth = 100.0f;
 constexpr engine::Color kLockedText{0.45f, 0.5f, 0.58f, 1.0f};
 
 std::string TwoDigits(int n) {
-    char buffer[8];
+    char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d", n);
     return buffer;
 }
@@ -95,12 +100,12 @@ void BuildMissionScreen(MenuBuild& b) {
     count->color = kGold;
     view.TotalMissionsPlayedText = count;
 
-    // The row hangs from the screen's left edge, so its position counts from there.
+    // The row hangs from its window's left edge, so its position counts from there.
     engine::GameObject* viewport =
-        b.ui.Panel(p, "MissionsView", {0.0f, 110.0f}, {kScreenWidth, 300.0f});
+        b.ui.Panel(p, "MissionsView", {0.0f, 110.0f}, {kViewWidth, 300.0f});
     auto* viewRect = viewport->GetComponent<engine::RectTransform>();
     viewRect->SetPivot({0.0f, 0.5f});
-    viewRect->SetAnchoredPosition({-kScreenWidth * 0.5f, 110.0f});
+    viewRect->SetAnchoredPosition({-kScreenWidth * 0.5f + kViewInset, 110.0f});
     engine::GameObject* row =
         b.ui.Panel(viewport->transform(), "MissionsGrid", {0.0f, 0.0f}, {kRowWidth, 280.0f});
     auto* rowRect = row->GetComponent<engine::RectTransform>();
@@ -119,12 +124,18 @@ void BuildMissionScreen(MenuBuild& b) {
     scroller->Row = row;
     scroller->Step = kPitch * 4.0f;
     scroller->MaxX = kFirstInView;
-    scroller->MinX = kFirstInView - (kRowWidth - kScreenWidth + 60.0f);
-    engine::Button* left = Button(b.ui, p, "ScrollLeft", {-860.0f, -62.0f}, {140.0f, 70.0f}, "",
-                                  "<", 50, {0.16f, 0.55f, 0.86f, 1.0f});
+    // The last stop leaves the same margin after mission 30 as the first before mission 1.
+    scroller->MinX = kFirstInView - (kRowWidth - kViewWidth + 60.0f);
+    // Strips of the screen's colour over both ends of the row, taking the touches there, with
+    // the arrows on them.
+    const float edgeX = kScreenWidth * 0.5f - kEdgeWidth * 0.5f;
+    b.ui.Rectangle(p, "EdgeLeft", {-edgeX, 110.0f}, {kEdgeWidth, 330.0f}, kScreen);
+    b.ui.Rectangle(p, "EdgeRight", {edgeX, 110.0f}, {kEdgeWidth, 330.0f}, kScreen);
+    engine::Button* left = Button(b.ui, p, "ScrollLeft", {-edgeX, 110.0f}, {80.0f, 200.0f}, "", "<",
+                                  56, UiFactory::kButtonColor);
     left->onClick.AddOperation(scroller, "ScrollLeft");
-    engine::Button* right = Button(b.ui, p, "ScrollRight", {860.0f, -62.0f}, {140.0f, 70.0f}, "",
-                                   ">", 50, {0.16f, 0.55f, 0.86f, 1.0f});
+    engine::Button* right = Button(b.ui, p, "ScrollRight", {edgeX, 110.0f}, {80.0f, 200.0f}, "",
+                                   ">", 56, UiFactory::kButtonColor);
     right->onClick.AddOperation(scroller, "ScrollRight");
 
     engine::Image* hand = b.ui.Rectangle(p, "HandPng", {-620.0f, 300.0f}, {420.0f, 60.0f}, kGold);
@@ -145,7 +156,7 @@ void BuildMissionScreen(MenuBuild& b) {
                                   "PLAY", 54, kAccept);
     play->onClick.AddOperation(b.view, "OnLevelSelectionPlayClicked");
     engine::Button* back = Button(b.ui, p, "BackButton", {-800.0f, -470.0f}, {240.0f, 90.0f},
-                                  "back", "BACK", 38, kCardEdge);
+                                  "back", "BACK", 38, UiFactory::kButtonColor);
     back->onClick.AddListener("OnBackClicked(2)", [target = engine::Ref<game::MainView>(b.view)] {
         if (game::MainView* v = target.get()) {
             v->OnBackClicked(2);

@@ -37,6 +37,11 @@ void BuildModeScreen(MenuBuild& b) {
     view.ModeSelectionPanel = panel->gameObject();
     b.ui.Label(p, "Title", {0.0f, 380.0f}, {900.0f, 80.0f}, 56, "SELECT MODE", "select_mode");
 
+    // The menu paints the chosen mode's name white and the others black, so the chosen card
+    // is a deep amber and the others a light ice blue.
+    view.nomalColor = {0.72f, 0.82f, 0.93f, 1.0f};
+    view.highlightColor = kChosen;
+
     // Typed out in the language the menu opened in.
     const auto& texts = b.runtime.Service<engine::Localization>();
     view.levelDescription = texts.GetTranslation("career_description");
@@ -65,7 +70,7 @@ void BuildModeScreen(MenuBuild& b) {
     view.PlayButtonOnModeSelection = play;
 
     engine::Button* back = Button(b.ui, p, "BackButton", {-800.0f, -470.0f}, {240.0f, 90.0f},
-                                  "back", "BACK", 38, kCardEdge);
+                                  "back", "BACK", 38, UiFactory::kButtonColor);
     back->onClick.AddListener("OnBackClicked(1)", [target = engine::Ref<game::MainView>(b.view)] {
         if (game::MainView* v = target.get()) {
             v->OnBackClicked(1);

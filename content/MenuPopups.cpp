@@ -9,6 +9,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace content {
@@ -136,7 +137,11 @@ void BuildMenuPopups(MenuBuild& b) {
     engine::GameObject* unlocked =
         PopUpWindow(b.ui, b.canvas, "NewHeroUnlockedMsg", {800.0f, 300.0f}, "NEW HERO UNLOCKED",
                     "new_hero_unlocked");
-    unlocked->GetComponentInChildren<engine::Text>(true)->color = kGold;
+    // No buttons under this message, so it takes the middle of its window.
+    engine::Text* news = unlocked->GetComponentInChildren<engine::Text>(true);
+    news->color = kGold;
+    news->fontSize = 56;
+    news->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, 0.0f});
     view.NewHeroUnlockedMsg = unlocked;
 
     engine::GameObject* paid = PopUpWindow(b.ui, b.canvas, "FreeCashNotification", {800.0f, 380.0f},

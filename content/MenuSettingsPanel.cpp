@@ -115,34 +115,36 @@ void BuildSettingsPanel(MenuBuild& b) {
     Button(b.ui, w, "CloseButton", {590.0f, 420.0f}, {80.0f, 80.0f}, "", "X", 44, kDecline)
         ->onClick.AddOperation(b.view, "OnSettingsButtonCloseClick");
 
-    Caption(b.ui, w, "SoundCaption", 310.0f, "sound", "SOUND");
-    Toggle(b, w, "Sound", 310.0f, view.SoundOnGlow, view.SoundOffGlow,
+    Caption(b.ui, w, "SoundCaption", 315.0f, "sound", "SOUND");
+    Toggle(b, w, "Sound", 315.0f, view.SoundOnGlow, view.SoundOffGlow,
            &game::MainView::OnSoundOnOffButtonClick, "OnSoundOnOffButtonClick");
-    Caption(b.ui, w, "MusicCaption", 210.0f, "music", "MUSIC");
-    Toggle(b, w, "Music", 210.0f, view.MusicOnGlow, view.MusicOffGlow,
+    Caption(b.ui, w, "MusicCaption", 220.0f, "music", "MUSIC");
+    Toggle(b, w, "Music", 220.0f, view.MusicOnGlow, view.MusicOffGlow,
            &game::MainView::OnMusicOnOffButtonClick, "OnMusicOnOffButtonClick");
 
     // Graphics: one label per level, the pager shows one at a time.
-    Caption(b.ui, w, "GraphicsCaption", 110.0f, "graphics", "GRAPHICS");
-    Pager(b, w, "Graphics", 110.0f, "OnClickLeftGraphics", "OnClickRightGraphics");
+    Caption(b.ui, w, "GraphicsCaption", 125.0f, "graphics", "GRAPHICS");
+    Pager(b, w, "Graphics", 125.0f, "OnClickLeftGraphics", "OnClickRightGraphics");
     const char* levelTerms[] = {"high", "medium", "low"};
     const char* levelTexts[] = {"HIGH", "MEDIUM", "LOW"};
     for (int i = 0; i < 3; ++i) {
         engine::Text* level =
-            b.ui.Label(w, std::string("Graphics") + levelTexts[i], {kValueX, 110.0f},
+            b.ui.Label(w, std::string("Graphics") + levelTexts[i], {kValueX, 125.0f},
                        {300.0f, 70.0f}, 40, levelTexts[i], levelTerms[i]);
         level->gameObject()->SetActive(false);
         view.graphics.emplace_back(level->gameObject());
     }
 
-    // Control layouts: a page name and a picture of the layout to tap.
-    Caption(b.ui, w, "ControlsCaption", 0.0f, "controls", "CONTROLS");
-    Pager(b, w, "Controls", 0.0f, "OnClickLeftControls", "OnClickRightControls");
+    // Control layouts: a page name and a picture of the layout to tap; the chosen one is
+    // marked like the chosen mode, so its white label stays readable.
+    view.highlight = kChosen;
+    Caption(b.ui, w, "ControlsCaption", 30.0f, "controls", "CONTROLS");
+    Pager(b, w, "Controls", 30.0f, "OnClickLeftControls", "OnClickRightControls");
     for (int i = 0; i < kLayouts; ++i) {
         const std::string n = std::to_string(i + 1);
         engine::Text* page =
-            b.ui.Label(w, "Layout" + n, {kValueX, 0.0f}, {300.0f, 70.0f}, 38, "LAYOUT " + n);
-        engine::Button* picture = Button(b.ui, w, "UseLayout" + n, {kValueX + 370.0f, 0.0f},
+            b.ui.Label(w, "Layout" + n, {kValueX, 30.0f}, {300.0f, 70.0f}, 38, "LAYOUT " + n);
+        engine::Button* picture = Button(b.ui, w, "UseLayout" + n, {kValueX + 370.0f, 30.0f},
                                          {150.0f, 80.0f}, "use", "USE", 30, view.normal);
         OnClickWith(picture, b.view, "SelectControls", i, &game::MainView::SelectControls);
         page->gameObject()->SetActive(i == 0);
@@ -152,14 +154,14 @@ void BuildSettingsPanel(MenuBuild& b) {
         view.controlsImages.emplace_back(picture->gameObject()->GetComponent<engine::Image>());
     }
 
-    Caption(b.ui, w, "SensitivityCaption", -110.0f, "sensitivity", "SENSITIVITY");
-    view.controlSensitivity = MakeSlider(b.ui, w, "SensitivitySlider", -110.0f, 0.1f, 1.0f, 0.5f);
+    Caption(b.ui, w, "SensitivityCaption", -65.0f, "sensitivity", "SENSITIVITY");
+    view.controlSensitivity = MakeSlider(b.ui, w, "SensitivitySlider", -65.0f, 0.1f, 1.0f, 0.5f);
 
-    Caption(b.ui, w, "ViewDistanceCaption", -210.0f, "view_distance", "VIEW DISTANCE");
+    Caption(b.ui, w, "ViewDistanceCaption", -160.0f, "view_distance", "VIEW DISTANCE");
     const game::GameManager* gm = game::GameManager::Instance();
     const float far = gm != nullptr ? gm->GetCameraFar() : 150.0f;
     engine::Slider* distance =
-        MakeSlider(b.ui, w, "ViewDistanceSlider", -210.0f, 80.0f, 400.0f, far);
+        MakeSlider(b.ui, w, "ViewDistanceSlider", -160.0f, 80.0f, 400.0f, far);
     const engine::Ref<game::MainView> target(b.view);
     distance->onValueChanged.AddListener("OnCameraFarSliderClick", [target](float) {
         if (game::MainView* v = target.get()) {
@@ -168,16 +170,16 @@ void BuildSettingsPanel(MenuBuild& b) {
     });
     view.CameraFarView = distance;
 
-    Caption(b.ui, w, "LanguageCaption", -310.0f, "language", "LANGUAGE");
-    engine::Button* language = Button(b.ui, w, "LanguageButton", {kValueX, -310.0f},
+    Caption(b.ui, w, "LanguageCaption", -255.0f, "language", "LANGUAGE");
+    engine::Button* language = Button(b.ui, w, "LanguageButton", {kValueX, -255.0f},
                                       {300.0f, 80.0f}, "language", "LANGUAGE", 32, kArrow);
     language->onClick.AddOperation(b.view, "OnSettingsPanelChangeLanguageClick");
     // The button itself wears the chosen language's flag.
     view.flagbg = language->gameObject()->GetComponent<engine::Image>();
 
-    Button(b.ui, w, "SaveButton", {-200.0f, -415.0f}, {300.0f, 90.0f}, "save", "SAVE", 40, kAccept)
+    Button(b.ui, w, "SaveButton", {-200.0f, -400.0f}, {300.0f, 90.0f}, "save", "SAVE", 40, kAccept)
         ->onClick.AddOperation(b.view, "SaveSettings");
-    Button(b.ui, w, "CancelButton", {200.0f, -415.0f}, {300.0f, 90.0f}, "cancel", "CANCEL", 40,
+    Button(b.ui, w, "CancelButton", {200.0f, -400.0f}, {300.0f, 90.0f}, "cancel", "CANCEL", 40,
            kDecline)
         ->onClick.AddOperation(b.view, "CancelSettings");
 

@@ -53,17 +53,27 @@ GameObject* HouseAdOverlay::Create(Runtime& runtime, HouseAdScreen& screen) {
     back->AddComponent<Image>()->color = {0.02f, 0.03f, 0.06f, 1.0f};
 
     auto* overlay = root->AddComponent<HouseAdOverlay>(screen);
+    // A light frame around the picture, and a band under the seconds left, so both read as
+    // parts of one advert card on the dark backdrop.
+    auto* frame =
+        Widget(runtime, r, "Frame", {0.0f, 40.0f}, {1216.0f, 636.0f})->AddComponent<Image>();
+    frame->color = {0.85f, 0.92f, 1.0f, 1.0f};
+    frame->raycastTarget = false;
     overlay->Picture =
         Widget(runtime, r, "Picture", {0.0f, 40.0f}, {1200.0f, 620.0f})->AddComponent<Image>();
     overlay->Picture->raycastTarget = false;
     overlay->Title = Label(runtime, r, "Title", {0.0f, 40.0f}, {1150.0f, 200.0f}, 64);
     overlay->Title->color = {0.05f, 0.08f, 0.15f, 1.0f};
-    overlay->Countdown = Label(runtime, r, "Countdown", {0.0f, -380.0f}, {900.0f, 90.0f}, 48);
+    auto* band = Widget(runtime, r, "CountdownBand", {0.0f, -380.0f}, {900.0f, 90.0f})
+                     ->AddComponent<Image>();
+    band->color = {1.0f, 1.0f, 1.0f, 0.08f};
+    band->raycastTarget = false;
+    overlay->Countdown = Label(runtime, r, "Countdown", {0.0f, -380.0f}, {880.0f, 90.0f}, 44);
 
-    GameObject* close = Widget(runtime, r, "CloseButton", {860.0f, 460.0f}, {140.0f, 110.0f});
+    GameObject* close = Widget(runtime, r, "CloseButton", {870.0f, 450.0f}, {110.0f, 110.0f});
     close->AddComponent<Image>()->color = {0.85f, 0.2f, 0.2f, 1.0f};
     close->AddComponent<Button>()->onClick.AddOperation(overlay, "CloseAd");
-    Label(runtime, close->transform(), "Text", {0.0f, 0.0f}, {140.0f, 110.0f}, 56)->text = "X";
+    Label(runtime, close->transform(), "Text", {0.0f, 0.0f}, {110.0f, 110.0f}, 56)->text = "X";
 
     overlay->Update();
     runtime.DontDestroyOnLoad(root);

@@ -1,53 +1,24 @@
 // Runs the real program's window modes the way players and QA scripts do.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
+#include <utility>
 
 #include <stb_image.h>
+
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::RunResult;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string err;
-};
-
-class WindowProgramTest : public ::testing::Test {
+class WindowProgramTest : public engine::testing::ProgramRunTest {
 protected:
-    void SetUp() override {
-        const char* binary = std::getenv("GLACIVAR_BINARY");
-        ASSERT_NE(binary, nullptr) << "GLACIVAR_BINARY names the program under test";
-        binary_ = binary;
-        dir_ = fs::temp_directory_path() /
-               ("glacivar-window-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    RunResult Exec(const std::string& args, const std::string& env = "") {
-        const fs::path err = dir_ / "stderr.txt";
-        const std::string command = env + " '" + binary_ + "' --data-dir '" +
-                                    (dir_ / "data").string() + "' " + args + " >/dev/null 2>'" +
-                                    err.string() + "' </dev/null";
-        const int status = std::system(command.c_str());
-        RunResult r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::ifstream f(err);
-        std::stringstream s;
-        s << f.rdbuf();
-        r.err = s.str();
-        return r;
-    }
+    WindowProgramTest() : ProgramRunTest("window") {}
 
     // Width and height of a PNG file, or 0 x 0 when it is not one.
     static std::pair<int, int> PngSize(const fs::path& p) {
@@ -65,9 +36,6 @@ protected:
         stbi_image_free(data);
         return {w, h};
     }
-
-    std::string binary_;
-    fs::path dir_;
 };
 
 TEST_F(WindowProgramTest, ScreenshotWritesAPngOfTheWindowSize) {
