@@ -26,7 +26,9 @@ void ProgramRunTest::SetUp() {
            ("glacivar-" + name_ + "-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    fs::create_directories(dir_ / "data");
+    // Runs stay off the internet: the world clock is asked of a closed local port.
+    std::ofstream(dir_ / "data" / "settings.json") << R"({"worldClockUrl": "http://127.0.0.1:9/"})";
 }
 
 void ProgramRunTest::TearDown() {
