@@ -33,12 +33,16 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The game as the app runs it, on a store file that outlives each run.
 class ScenesTest : public ::testing::Test {
 protected:
+    static constexpr const char* kOfflineSettings = R"({"worldClockUrl": "http://127.0.0.1:9/"})";
+
     void SetUp() override {
         dir_ = fs::path(::testing::TempDir()) /
                ("scenes-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        // The menu's daily reward asks a closed local port, never the internet.
+        std::ofstream(dir_ / "settings.json") << kOfflineSettings;
     }
     void TearDown() override {
         Stop();
@@ -113,7 +117,8 @@ TEST_F(ScenesTest, TheFirstStartWaitsForConsentThenOpensTheMenu) {
 
 TEST_F(ScenesTest, ThePolicyLinkOpensTheAddressOfTheSettingsFile) {
     std::ofstream(dir_ / "settings.json")
-        << R"({"accountPrivacyUrls": {"1": "https://example.org/policy-one"}})";
+        << R"({"accountPrivacyUrls": {"1": "https://example.org/policy-one"},
+              "worldClockUrl": "http://127.0.0.1:9/"})";
     Start();
     Click("VisitWeb");
     const auto& opened = runtime_->Service<engine::DeviceServices>().urlOpener().recorded();

@@ -8,6 +8,7 @@
 
 #include "content/Scenes.h"
 #include "core/GameManager.h"
+#include "core/GameSettings.h"
 #include "menu/MainView.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipLibrary.h"
@@ -50,6 +51,10 @@ protected:
         toast_ = &rt.AddService<engine::Toast>();
         rt.AddService<engine::AudioSystem>();
         device_ = &rt.AddService<engine::DeviceServices>(rt, engine::UrlOpener::Mode::Record);
+        // The daily reward asks a closed local port, never the internet.
+        GameSettings settings = GameSettings::Defaults();
+        settings.worldClockUrl = "http://127.0.0.1:9/";
+        rt.AddService<GameSettings>(std::move(settings));
         // The short clips only: the music loops take long to make in a debug build.
         engine::ClipLibrary clips;
         clips.Add(engine::ClipSynthesizer().Click());
