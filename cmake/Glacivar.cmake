@@ -54,3 +54,8 @@ function(glacivar_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}"
                        ENVIRONMENT "GLACIVAR_BINARY=${PROJECT_BINARY_DIR}/app/glacivar")
 endfunction()
+
+# Tests that open a window: the GL driver and D-Bus keep allocations until exit from code the
+# leak checker of the sanitizer build cannot name (the driver is unloaded by then), so leak
+# detection is off for them; address and undefined-behaviour checks stay on.
+set(GLACIVAR_WINDOW_TEST_ENV "LSAN_OPTIONS=detect_leaks=0")

@@ -66,15 +66,16 @@ TEST_F(TriggerTest, NoLeaveWhenThePartnerIsDestroyedOrSwitchedOff) {
     };
     for (const Case& c : cases) {
         log.clear();
-        GameObject* other = Box(std::string("Other ") + c.what, {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+        const std::string name = std::string("Other ") + c.what;  // outlives a destroyed partner
+        GameObject* other = Box(name, {0, 0, 0}, {0.5f, 0.5f, 0.5f});
         runtime.BeginBuild();
         other->AddComponent<Rigidbody>()->isKinematic = true;
         runtime.EndBuild();
         Frames(1);
-        ASSERT_EQ(Count("Coin.TriggerEnter(" + other->name + ")"), 1) << c.what;
+        ASSERT_EQ(Count("Coin.TriggerEnter(" + name + ")"), 1) << c.what;
         c.end(runtime, other);
         Frames(5);
-        EXPECT_EQ(Count("Coin.TriggerExit(" + other->name + ")"), 0) << c.what;
+        EXPECT_EQ(Count("Coin.TriggerExit(" + name + ")"), 0) << c.what;
     }
 }
 
