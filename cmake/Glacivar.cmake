@@ -59,3 +59,5 @@ endfunction()
 # leak checker of the sanitizer build cannot name (the driver is unloaded by then), so leak
 # detection is off for them; address and undefined-behaviour checks stay on.
 set(GLACIVAR_WINDOW_TEST_ENV "LSAN_OPTIONS=detect_leaks=0")
+# They also take turns: two `xvfb-run -a` starting at the same moment can pick one display.
+set(GLACIVAR_WINDOW_TEST_LOCK "xvfb")
