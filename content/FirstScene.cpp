@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AdsObjects.h"
+#include "ui/CentreWhenAlone.h"
 
 namespace content {
 namespace {
@@ -32,7 +33,7 @@ engine::Image* CardPanel(UiFactory& ui, engine::Transform* canvas, const std::st
     return panel;
 }
 
-void BuildPrivacyPanel(UiFactory& ui, engine::Transform* canvas) {
+engine::GameObject* BuildPrivacyPanel(UiFactory& ui, engine::Transform* canvas) {
     engine::Image* panel =
         CardPanel(ui, canvas, "PrivacyPanel", {-450.0f, -40.0f}, {820.0f, 720.0f});
     engine::Transform* p = panel->transform();
@@ -51,9 +52,11 @@ void BuildPrivacyPanel(UiFactory& ui, engine::Transform* canvas) {
     privacy->SelectedAccountName = game::AccountName::Account1;
     accept->onClick.AddOperation(privacy, "AcceptPrivacy");
     link->onClick.AddOperation(privacy, "VisitWeb");
+    return panel->gameObject();
 }
 
-void BuildLanguageList(UiFactory& ui, engine::Transform* canvas) {
+// The language list beside the consent panel; alone on screen once consent is given.
+void BuildLanguageList(UiFactory& ui, engine::Transform* canvas, engine::GameObject* consent) {
     engine::Image* panel =
         CardPanel(ui, canvas, "LanguagePanel", {470.0f, -40.0f}, {900.0f, 720.0f});
     engine::Transform* p = panel->transform();
@@ -76,6 +79,10 @@ void BuildLanguageList(UiFactory& ui, engine::Transform* canvas) {
         buttons.push_back(button);
         ticks.emplace_back(tick->gameObject());
     }
+
+    auto* centring = panel->gameObject()->AddComponent<game::CentreWhenAlone>();
+    centring->Partner = consent;
+    centring->Centre = {0.0f, -40.0f};
 
     auto* list = panel->gameObject()->AddComponent<game::SetLanguage>();
     list->Languages = languages;
@@ -107,8 +114,8 @@ void BuildFirstScene(engine::Runtime& runtime) {
     Skyline(ui, c, 0.32f);
     ui.Label(c, "Title", {0.0f, 440.0f}, {1600.0f, 160.0f}, 120, "GLACIVAR")->color = kCardEdge;
     ui.Rectangle(c, "TitleLine", {0.0f, 362.0f}, {560.0f, 6.0f}, kCardEdge)->raycastTarget = false;
-    BuildPrivacyPanel(ui, c);
-    BuildLanguageList(ui, c);
+    engine::GameObject* consent = BuildPrivacyPanel(ui, c);
+    BuildLanguageList(ui, c, consent);
 }
 
 }  // namespace content

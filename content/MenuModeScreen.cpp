@@ -3,6 +3,7 @@
 #include "content/MainMenuParts.h"
 #include "content/UiFactory.h"
 #include "menu/MainView.h"
+#include "menu/ModeDescriptions.h"
 #include "menu/PlayBtnIcon.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
@@ -42,11 +43,16 @@ void BuildModeScreen(MenuBuild& b) {
     view.nomalColor = {0.72f, 0.82f, 0.93f, 1.0f};
     view.highlightColor = kChosen;
 
-    // Typed out in the language the menu opened in.
+    // In the current language, also after a change of language in the settings.
     const auto& texts = b.runtime.Service<engine::Localization>();
     view.levelDescription = texts.GetTranslation("career_description");
     view.tutorialDescription = texts.GetTranslation("tutorial_description");
     view.freeModeDesription = texts.GetTranslation("free_description");
+    auto* descriptions = panel->gameObject()->AddComponent<game::ModeDescriptions>();
+    descriptions->View = b.view;
+    descriptions->CareerTerm = "career_description";
+    descriptions->TutorialTerm = "tutorial_description";
+    descriptions->FreeTerm = "free_description";
     view.CareerModeGlow =
         ModeCard(b, p, "CareerMode", -560.0f, "career", "CAREER", "OnCareerModeButtonClicked");
     view.TutorialModeGlow =

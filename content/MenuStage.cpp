@@ -6,8 +6,12 @@
 
 #include "content/MainMenuParts.h"
 #include "menu/DisplayMaterials.h"
+#include "menu/FlyThroughPath.h"
 #include "menu/MainView.h"
 #include "menu/SelectionPlayer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -97,7 +101,7 @@ std::shared_ptr<engine::Material> Glowing(Color c, std::string name) {
 // One hero of the display, facing the camera, feet on the stage.
 engine::GameObject* BuildHero(engine::Runtime& rt, engine::Transform* parent, int index) {
     const HeroLook& look = kHeroLooks[static_cast<size_t>(index)];
-    engine::GameObject* hero = rt.CreateObject("Hero" + std::to_string(index + 1), parent);
+    engine::GameObject* hero = rt.CreateObject("Model", parent);
     hero->transform()->SetLocalScale(Vector3(look.size, look.size, look.size));
     engine::Transform* h = hero->transform();
     auto suit = engine::Material::Lit(look.suit, "HeroSuit");
@@ -216,20 +220,45 @@ void BuildMenuStage(MenuBuild& b) {
     view.lowEffect = BuildShards(rt, stage->transform(), "LowEffect", 6);
     view.herosEffect = view.lowEffect;
 
+    // A shown hero swings in from high up on the left, down on to the stage; it lands when
+    // it reaches the camera's box over the front of the stage.
+    engine::GameObject* ropePath = rt.CreateObject("HeroRopePath");
+    auto* path = ropePath->AddComponent<game::FlyThroughPath>();
+    path->Points = {
+        {-4.6f, 5.2f, 1.2f}, {-2.6f, 2.4f, 0.7f}, {-1.1f, 0.8f, 0.3f}, {0.0f, 0.07f, 0.0f}};
+    path->Duration = 1.0f;
+    ropePath->SetActive(false);
+    auto* landing = cameraObject->AddComponent<engine::BoxCollider>();
+    landing->isTrigger = true;
+    landing->size = {1.0f, 1.4f, 1.0f};
+    landing->center = cameraObject->transform()->InverseTransformPoint({0.0f, 0.9f, 0.0f});
+
     engine::GameObject* display = rt.CreateObject("HeroDisplay");
     for (int i = 0; i < 5; ++i) {
-        engine::GameObject* hero = BuildHero(rt, display->transform(), i);
-        hero->transform()->SetPosition(spot->transform()->position());
+        // The stand is what the menu shows and hides; the model on it swings and flies.
+        engine::GameObject* stand =
+            rt.CreateObject("Hero" + std::to_string(i + 1), display->transform());
+        stand->SetActive(false);
+        stand->transform()->SetPosition(spot->transform()->position());
+        engine::GameObject* hero = BuildHero(rt, stand->transform(), i);
         // A thin line up out of the picture: the rope the hero swings in on.
         engine::GameObject* rope =
             Part(rt, hero->transform(), "Rope", PrimitiveType::Cylinder, {0.4f, 4.0f, 0.0f},
                  {0.03f, 2.2f, 0.03f}, engine::Material::Lit({0.9f, 0.95f, 1.0f, 1.0f}, "Rope"));
         rope->SetActive(false);
+        auto* body = hero->AddComponent<engine::Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        auto* collider = hero->AddComponent<engine::CapsuleCollider>();
+        collider->isTrigger = true;
+        collider->radius = 0.3f;
+        collider->height = 1.9f;
+        collider->center = {0.0f, 0.95f, 0.0f};
         auto* player = hero->AddComponent<game::SelectionPlayer>();
         player->Rope = rope;
         player->HeroDisplayPosition = spot;
-        hero->SetActive(false);
-        view.Heros.emplace_back(hero);
+        player->PlayerRopePath = path;
+        view.Heros.emplace_back(stand);
     }
     view.charPosition = spot->transform()->position();
     auto* materials = display->AddComponent<game::DisplayMaterials>();

@@ -8,6 +8,7 @@
 #include "core/PrefKeys.h"
 #include "core/StoredIndex.h"
 #include "menu/BubbleFast.h"
+#include "menu/SelectionPlayer.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
@@ -459,7 +460,24 @@ void MainView::OnHeroSelectionPlayButtonClicked() {
     if (AdsLoader::instance != nullptr) {
         AdsLoader::instance->ShowQuorl_Onnly();
     }
+    // The chosen hero leaves the stage.
+    if (engine::GameObject* shown = At(Heros, SelectedIndex)) {
+        if (auto* player = shown->GetComponentInChildren<SelectionPlayer>()) {
+            player->FlyUp();
+        }
+    }
     OnCareerModeButtonClicked();
+}
+
+void MainView::ReturnHeroToDisplay() {
+    engine::GameObject* shown = At(Heros, SelectedIndex);
+    if (shown == nullptr) {
+        return;
+    }
+    // Shown afresh, so it swings in again whether or not its flight had ended.
+    shown->SetActive(false);
+    shown->transform()->SetPositionAndRotation(charPosition, asd);
+    shown->SetActive(true);
 }
 
 void MainView::SetMainMenu() {
@@ -705,6 +723,7 @@ void MainView::OnBackClicked(int b) {
             AdjustPanels(HeroSelectionPanel.get(), ModeSelectionPanel.get());
             IsModeSelectionOn = false;
             IsHeroSelectionOn = true;
+            ReturnHeroToDisplay();
             break;
         case 2:
             AdjustPanels(ModeSelectionPanel.get(), MissionsPanel.get());

@@ -211,6 +211,8 @@ private:
     void PlayClick();
     void ShowCoins(bool withLoadingText);
     void ShowHeroBars();
+    // The hero sent off by the hero screen's play button comes back on display.
+    void ReturnHeroToDisplay();
     void SetModeButtonLook(engine::GameObject* chosen);
     void StartModeDescription(const std::string& description);
     void ApplyGraphicsLevel(int level);

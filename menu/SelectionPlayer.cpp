@@ -30,7 +30,16 @@ void SelectionPlayer::SetColliderOn(bool on) {
     }
 }
 
+void SelectionPlayer::OnEnable() {
+    ShowPlayer();
+}
+
 void SelectionPlayer::ShowPlayer() {
+    // A flight still under way is dropped: the model is back on display.
+    CancelInvoke();
+    rise_.Kill();
+    sideways_.Kill();
+    SetAnimatorFlag("FlyUp", false);
     SetColliderOn(true);
     SetAnimatorFlag("Idle", false);
     if (FlyThroughPath* path = PlayerRopePath.get()) {
@@ -70,7 +79,8 @@ void SelectionPlayer::FlyUp() {
 
 void SelectionPlayer::Fly() {
     if (auto* tweens = runtime().FindService<engine::TweenService>()) {
-        tweens->DOLocalMoveY(transform(), 20.0f, 1.0f, true).SetEase(engine::Ease::OutFlash);
+        rise_ = tweens->DOLocalMoveY(transform(), 20.0f, 1.0f, true);
+        rise_.SetEase(engine::Ease::OutFlash);
     }
     // Each flight leaves towards the next of four places.
     GameManager* gm = GameManager::Instance();
@@ -98,7 +108,8 @@ void SelectionPlayer::Fly() {
     }
     if (moves) {
         if (auto* tweens = runtime().FindService<engine::TweenService>()) {
-            tweens->DOLocalMoveX(transform(), sideways, 0.2f, true).SetEase(engine::Ease::OutFlash);
+            sideways_ = tweens->DOLocalMoveX(transform(), sideways, 0.2f, true);
+            sideways_.SetEase(engine::Ease::OutFlash);
         }
     }
     if (gm != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Object.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace engine {
 class Collider;
@@ -12,8 +13,9 @@ namespace game {
 
 class FlyThroughPath;
 
-// A hero model of the menu's display: it swings in on a rope along its path, lands on the
-// display pose when it reaches the camera's trigger, and flies off upwards when sent away.
+// A hero model of the menu's display: it swings in on a rope along its path each time it is
+// put on display, lands on the display pose when it reaches the camera's trigger, and flies
+// off upwards when sent away.
 class SelectionPlayer : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Rope;
@@ -22,6 +24,8 @@ public:
 
     SelectionPlayer();
 
+    // Put on display (its stand shown): the swing-in starts.
+    void OnEnable() override;
     void ShowPlayer();
     void OnTriggerEnter(engine::Collider* other) override;
     void FlyUp();
@@ -31,6 +35,8 @@ public:
 private:
     void SetAnimatorFlag(const char* name, bool value);
     void SetColliderOn(bool on);
+
+    engine::TweenHandle rise_, sideways_;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "platform/services/DeviceServices.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/FrameDriver.h"
@@ -105,9 +106,14 @@ TEST_F(ScenesTest, TheFirstStartWaitsForConsentThenOpensTheMenu) {
 
     Run(10.0);
     EXPECT_EQ(Scene(), "FirstScene");
+    const auto* language =
+        runtime_->Find("Canvas/LanguagePanel")->GetComponent<engine::RectTransform>();
+    EXPECT_GT(language->anchoredPosition().x, 100.0f) << "beside the consent panel";
     Click("AcceptPrivacy");
     EXPECT_FLOAT_EQ(runtime_->timeScale(), 1.0f);
     EXPECT_EQ(runtime_->Find("Canvas/PrivacyPanel"), nullptr);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(language->anchoredPosition().x, 0.0f) << "alone, in the middle";
     Run(3.1);
     EXPECT_EQ(Scene(), "MainMenu");
     EXPECT_EQ(TextAt("Canvas/CoinsText"), "0");

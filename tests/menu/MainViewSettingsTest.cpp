@@ -6,6 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/services/Localization.h"
 #include "tests/menu/MenuSceneFixture.h"
 
 namespace game {
@@ -272,6 +273,28 @@ TEST_F(MainViewSettingsTest, TheQuitPromptQuitsOnYes) {
     Click("OnBackClicked(0)");
     Click("OnExitYesNoClick(1)");
     EXPECT_TRUE(runtime_->quitRequested());
+}
+
+TEST_F(MainViewSettingsTest, TheModeDescriptionsFollowALanguageChosenInTheMenu) {
+    OpenMenu();
+    Click("OnHeroSelectionPlayButtonClicked");
+    Run(4.0);
+    const std::string english = view_->modeDescriptionText->text;
+    ASSERT_EQ(english, view_->levelDescription);
+    Click("OnSettingsButtonClicked");
+    Click("OnSettingsPanelChangeLanguageClick");
+    Click("ChangeLanguage(0)");  // French
+    Click("OnSettingsButtonCloseClick");
+    Run(4.0);
+    const std::string french =
+        runtime_->Service<engine::Localization>().GetTranslation("career_description");
+    EXPECT_NE(french, english);
+    EXPECT_EQ(view_->levelDescription, french);
+    EXPECT_EQ(view_->modeDescriptionText->text, french) << "typed again in the new language";
+    Click("OnFreeModeButtonClicked");
+    Run(4.0);
+    EXPECT_EQ(view_->modeDescriptionText->text,
+              runtime_->Service<engine::Localization>().GetTranslation("free_description"));
 }
 
 }  // namespace

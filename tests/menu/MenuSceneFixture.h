@@ -14,6 +14,7 @@
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/ClipSynthesizer.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
@@ -43,6 +44,9 @@ protected:
         prefs_->SetInt("isLanguageSelected", 1);
         if (store) {
             store(*prefs_);
+        }
+        if (withPhysics_) {
+            rt.AddService<engine::PhysicsWorld>();
         }
         input_ = &rt.AddService<engine::Input>();
         input_->SetScreenSize(1920, 1080);
@@ -103,6 +107,7 @@ protected:
         return level;
     }
 
+    bool withPhysics_ = false;  // set before OpenMenu for the display's triggers
     std::unique_ptr<engine::Runtime> runtime_;
     engine::PlayerPrefs* prefs_ = nullptr;
     engine::Input* input_ = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/TweenService.h"
+#include "tests/menu/MenuSceneFixture.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,44 @@ TEST(SelectionPlayer, FliesOffTowardsTheNextOfFourPlacesAndHidesItsStand) {
         rt.Destroy(stand);
         rt.Frame(1.0f / 60.0f);
     }
+}
+
+// In the menu: a chosen hero swings in on its rope and lands on the stage; the hero screen's
+// play button sends it off, and coming back to the hero screen brings it in again.
+TEST_F(MenuSceneTest, ChoosingAHeroSwingsItInAndPlaySendsItOff) {
+    withPhysics_ = true;
+    OpenMenu();
+    const engine::Vector3 spot = Find("Stage/HeroDisplayPosition")->transform()->position();
+    engine::GameObject* stand = nullptr;
+    engine::GameObject* model = nullptr;
+    const auto swingsIn = [&] {
+        engine::GameObject* rope = model->GetComponent<SelectionPlayer>()->Rope.get();
+        EXPECT_TRUE(stand->activeSelf());
+        EXPECT_TRUE(rope->activeSelf());
+        EXPECT_TRUE(Shown("HeroRopePath"));
+        EXPECT_GT((model->transform()->position() - spot).magnitude(), 0.5f);
+        Run(1.5);
+        EXPECT_FALSE(rope->activeSelf()) << "landed";
+        EXPECT_FALSE(Shown("HeroRopePath"));
+        EXPECT_LT((model->transform()->position() - spot).magnitude(), 0.001f);
+    };
+    // A locked hero and then the owned first one.
+    for (int hero : {2, 0}) {
+        SCOPED_TRACE(hero);
+        stand = view_->Heros[static_cast<size_t>(hero)].get();
+        model = stand->transform()->GetChild(0)->gameObject();
+        Click("OnHeroButtonClick(" + std::to_string(hero) + ")");
+        swingsIn();
+    }
+
+    Click("OnHeroSelectionPlayButtonClicked");
+    Run(1.5);
+    EXPECT_GT(model->transform()->localPosition().y, 1.0f) << "on its way up";
+    Run(2.0);
+    EXPECT_FALSE(stand->activeSelf());
+
+    Click("OnBackClicked(1)");
+    swingsIn();
 }
 
 }  // namespace
