@@ -121,8 +121,9 @@ public:
     // h:m:s with no leading zeros (3725.5 gives "1:2:5").
     static std::string ConvertToTime(float Seconds);
 
-    // Reads the sequence text into the eight sequences (text "" of an absent setting gives
-    // the default).
+    // Reads the sequence text into the eight sequences. Start passes the remote setting, or
+    // DefaultAdsSequenceTemplete when it is absent; an empty text leaves every show point on
+    // network 0.
     void ParseSequences(const std::string& text);
 
     // Whether the game runs as a phone build, where networks are asked.

@@ -11,8 +11,8 @@ namespace game {
 // remote setting "AdsSequence": part j goes to position j mod 4 of show point j div 4, in
 // the order main menu, pause, pause-restart, pause-home, game-over home, game-over next,
 // game-over restart, rewarded video. A part that is not a decimal integer (an int, with
-// optional spaces around it) stops the reading there: the positions filled so far keep
-// their values and the rest stay 0. Parts past the 32nd are not used.
+// optional spaces or line breaks around it) stops the reading there: the positions filled
+// so far keep their values and the rest stay 0. Parts past the 32nd are not used.
 struct AdsSequence {
     static constexpr int ShowPoints = 8;
     static constexpr int Positions = 4;

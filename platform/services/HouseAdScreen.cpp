@@ -41,9 +41,8 @@ bool HouseAdScreen::Show(HouseAd ad, Watched onWatched, Closed onClosed) {
     watched_ = false;
     ++shown_;
     Log::Info("ADS", current_.networkName + " shows '" + current_.title + "'");
-    if (remaining_ <= 0.0f) {
-        Watch();
-    }
+    // Even an advert of no length is watched at the next Advance, never inside the request
+    // that showed it: the caller may still be writing what the reward pays.
     return true;
 }
 

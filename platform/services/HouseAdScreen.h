@@ -23,9 +23,10 @@ struct HouseAd {
 
 // The screen the ad networks show their adverts on, one at a time. The countdown runs in
 // real seconds (an advert plays while the game is paused); when it runs out the advert
-// counts as watched. The player closes the advert at any time: a rewarded advert closed
-// before the end pays nothing. Scripts and tests close it through the overlay's close
-// button or Close(), and can end the countdown at once with FinishCountdown().
+// counts as watched (at the earliest at the first Advance after Show). The player closes the advert
+// at any time: a rewarded advert closed before the end pays nothing. Scripts and tests close it
+// through the overlay's close button or Close(), and can end the countdown at once with
+// FinishCountdown().
 class HouseAdScreen {
 public:
     using Watched = std::function<void()>;

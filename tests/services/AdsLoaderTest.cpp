@@ -318,5 +318,17 @@ TEST_F(AdsLoaderTest, DoublingTheDailyRewardPaysOnlyACompletedVideo) {
     EXPECT_EQ(prefs.GetInt(PrefKeys::DoubleDailyReward), 0);
 }
 
+// A video that ends at once still pays the doubling it was shown for, not a later video.
+TEST_F(AdsLoaderTest, AVideoOfNoLengthPaysTheDoublingItWasShownFor) {
+    videoSeconds = 0.0f;
+    Start("android", "", {1.0f, 1.0f, 1.0f, 1.0f});
+    prefs.SetInt(PrefKeys::DoubleR, 300);
+    ads->DoubleDailyReward();
+    runtime.Frame(kFrame);
+    services().screen().Close();
+    EXPECT_EQ(balance(), 300);
+    EXPECT_EQ(prefs.GetInt(PrefKeys::DoubleDailyReward), 0);
+}
+
 }  // namespace
 }  // namespace game

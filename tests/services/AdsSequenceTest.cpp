@@ -22,19 +22,11 @@ TEST(AdsSequenceTest, APartIsADecimalIntOrNothing) {
         bool ok;
         int value;
     } cases[] = {
-        {"7", true, 7},
-        {" 2 ", true, 2},
-        {"-3", true, -3},
-        {"+1", true, 1},
-        {"2147483647", true, 2147483647},
-        {"2147483648", false, 0},
-        {"", false, 0},
-        {" ", false, 0},
-        {"1e3", false, 0},
-        {"0x1", false, 0},
-        {"+-1", false, 0},
-        {"1 2", false, 0},
-        {"١", false, 0},
+        {"7", true, 7},           {" 2 ", true, 2},  {"\t3\r\n", true, 3},
+        {"-3", true, -3},         {"+1", true, 1},   {"2147483647", true, 2147483647},
+        {"2147483648", false, 0}, {"", false, 0},    {" ", false, 0},
+        {"1e3", false, 0},        {"0x1", false, 0}, {"+-1", false, 0},
+        {"1 2", false, 0},        {"١", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

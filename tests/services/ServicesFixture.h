@@ -37,7 +37,7 @@ protected:
         s.dataDir = dir.path();
         s.fillRates = fill;
         s.adLoadSeconds = 0.0f;
-        s.rewardedSeconds = 1.0f;
+        s.rewardedSeconds = videoSeconds;
         s.interstitialSeconds = 1.0f;
         runtime.AddService<engine::ServicesSettings>(s);
         InstallServices(runtime, dir.path().string(), platform);
@@ -52,6 +52,7 @@ protected:
     engine::AdNetwork& network(int i) { return services().network(static_cast<size_t>(i)); }
     int balance() const { return GameManager::Instance()->Currency; }
 
+    float videoSeconds = 1.0f;  // length of a rewarded house advert
     engine::TempDir dir;
     engine::Runtime runtime;
     engine::PlayerPrefs& prefs;
