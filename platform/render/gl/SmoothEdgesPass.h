@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/render/gl/GlProgram.h"
-#include "platform/render/gl/GpuTextureCache.h"
+#include "platform/render/gl/FullScreenPass.h"
 
 namespace engine {
 
@@ -9,19 +8,13 @@ namespace engine {
 // from the drawn picture into a second one (cheap enough for a software rasteriser, where
 // multisampling would double the frame's cost). The interface is drawn afterwards, so
 // texts stay sharp.
-class SmoothEdgesPass {
+class SmoothEdgesPass : public FullScreenPass {
 public:
     bool Init(const GlApi& gl);
-    void Release();
-    // The picture it writes, sized to width x height.
-    const GpuTarget* Target(int width, int height);
+    // Writes the smoothed picture into Target().
     void Apply(GLuint sourceTexture, int width, int height);
 
 private:
-    const GlApi* gl_ = nullptr;
-    GlProgram program_;
-    GpuTarget target_;
-    GLuint emptyVao_ = 0;
     GLint source_ = -1, texel_ = -1;
 };
 
