@@ -100,7 +100,8 @@ void DailyRewards::FinishInitialisation(bool error, const std::string& message) 
     if (error) {
         // Without a trusted clock no claim is offered in this run.
         availableReward = 0;
-        engine::Log::Warning("REWARD", "daily reward off: " + message);
+        // The clock service already warned; the panel tells the player.
+        engine::Log::Info("REWARD", "daily reward off: " + message);
     } else {
         const int hours =
             runtime().Service<engine::PlayerPrefs>().GetInt(Key(PrefKeys::DebugTime), 0);

@@ -90,8 +90,9 @@ WorldClock::State WorldClock::Poll() {
         return state_;
     }
     const HttpRequest::Outcome& outcome = request_->outcome();
+    // Each failed attempt goes to the log file; the terminal hears only the outcome.
     for (const std::string& line : outcome.failures) {
-        Log::Warning("CLOCK", settings_.url + ": " + line);
+        Log::Info("CLOCK", settings_.url + ": " + line);
     }
     std::string why;
     std::optional<DateTime> t;
