@@ -135,10 +135,10 @@ void main() {
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPos - vWorldPos);
     vec3 h = normalize(v - uLightDir);
-    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uSmoothness)) * uSmoothness *
+    float specular = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uSmoothness)) * uSmoothness *
                  max(dot(n, -uLightDir), 0.0);
     float rim = pow(1.0 - max(dot(n, v), 0.0), uRimPower);
-    color += uRimColor * rim * 0.65 + uLightColor * spec * 1.4 * shade;
+    color += uRimColor * rim * 0.65 + uLightColor * specular * 1.4 * shade;
 #endif
 #endif
 #ifdef FOG
