@@ -23,13 +23,12 @@ namespace {
 
 using namespace menu_look;
 
-// A window in the menu's card look: the panel itself is the edge line, its first child the
-// fill, so the texts and buttons added after are drawn on the fill.
+// A window in the menu's card look that takes the touches missing its buttons, so nothing
+// below reacts; the texts and buttons added after are drawn on the card's fill.
 engine::Image* CardPanel(UiFactory& ui, engine::Transform* canvas, const std::string& name,
                          engine::Vector2 position, engine::Vector2 size) {
-    engine::Image* panel = ui.Rectangle(canvas, name, position, size, kCardEdge);
-    ui.Rectangle(panel->transform(), "Fill", {0.0f, 0.0f}, {size.x - 6.0f, size.y - 6.0f}, kCard)
-        ->raycastTarget = false;
+    auto* panel = Card(ui, canvas, name, position, size)->GetComponent<engine::Image>();
+    panel->raycastTarget = true;
     return panel;
 }
 

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "content/MainMenuParts.h"
 #include "content/UiFactory.h"
+#include "menu/MainView.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -17,6 +19,17 @@ engine::Button* Button(UiFactory& ui, engine::Transform* parent, const std::stri
     button->gameObject()->GetComponent<engine::Image>()->color = color;
     button->gameObject()->GetComponentInChildren<engine::Text>(true)->fontSize = fontSize;
     return button;
+}
+
+void OnClickWith(engine::Button* button, game::MainView* view, const std::string& name, int value,
+                 void (game::MainView::*operation)(int)) {
+    const engine::Ref<game::MainView> target(view);
+    button->onClick.AddListener(name + "(" + std::to_string(value) + ")",
+                                [target, operation, value] {
+                                    if (game::MainView* v = target.get()) {
+                                        (v->*operation)(value);
+                                    }
+                                });
 }
 
 engine::GameObject* Card(UiFactory& ui, engine::Transform* parent, const std::string& name,

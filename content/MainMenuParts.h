@@ -61,6 +61,9 @@ inline constexpr engine::Color kChosen{0.86f, 0.4f, 0.05f, 1.0f};
 engine::Button* Button(UiFactory& ui, engine::Transform* parent, const std::string& name,
                        engine::Vector2 position, engine::Vector2 size, const std::string& term,
                        const std::string& text, int fontSize, engine::Color color);
+// Calls an operation of the menu that takes a number, labelled as the script driver names it.
+void OnClickWith(engine::Button* button, game::MainView* view, const std::string& name, int value,
+                 void (game::MainView::*operation)(int));
 // A card: an edge line behind a filled panel.
 engine::GameObject* Card(UiFactory& ui, engine::Transform* parent, const std::string& name,
                          engine::Vector2 position, engine::Vector2 size);

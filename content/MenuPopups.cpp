@@ -17,17 +17,6 @@ namespace {
 
 using namespace menu_look;
 
-void OnClickWith(engine::Button* button, game::MainView* view, const std::string& name, int value,
-                 void (game::MainView::*operation)(int)) {
-    const engine::Ref<game::MainView> target(view);
-    button->onClick.AddListener(name + "(" + std::to_string(value) + ")",
-                                [target, operation, value] {
-                                    if (game::MainView* v = target.get()) {
-                                        (v->*operation)(value);
-                                    }
-                                });
-}
-
 // The language list of the settings: choosing a language closes it and shows its flag.
 void BuildLanguageList(MenuBuild& b) {
     game::MainView& view = *b.view;

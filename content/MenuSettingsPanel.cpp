@@ -22,18 +22,6 @@ constexpr float kValueX = 170.0f;
 constexpr int kLayouts = 3;
 const engine::Color kArrow{0.16f, 0.4f, 0.66f, 1.0f};
 
-// Calls an operation of the menu that takes a number, labelled as the script driver names it.
-void OnClickWith(engine::Button* button, game::MainView* view, const std::string& name, int value,
-                 void (game::MainView::*operation)(int)) {
-    const engine::Ref<game::MainView> target(view);
-    button->onClick.AddListener(name + "(" + std::to_string(value) + ")",
-                                [target, operation, value] {
-                                    if (game::MainView* v = target.get()) {
-                                        (v->*operation)(value);
-                                    }
-                                });
-}
-
 void Caption(UiFactory& ui, engine::Transform* window, const std::string& name, float y,
              const std::string& term, const std::string& text) {
     engine::Text* label = ui.Label(window, name, {kCaptionX, y}, {360.0f, 70.0f}, 38, text, term);

@@ -1,4 +1,5 @@
 #include "menu/MainView.h"
+#include "menu/ObjectSwitch.h"
 
 #include <algorithm>
 #include <string>
@@ -37,12 +38,6 @@ T* At(const std::vector<engine::Ref<T>>& list, int index) {
         return nullptr;
     }
     return list[static_cast<size_t>(index)].get();
-}
-
-void SetActive(engine::GameObject* object, bool value) {
-    if (object != nullptr) {
-        object->SetActive(value);
-    }
 }
 
 void SetText(engine::Text* text, const std::string& value) {
@@ -490,13 +485,6 @@ void MainView::SetBicycleSelection() {
 
 // Mode selection --------------------------------------------------------------------------
 
-void MainView::StartModeDescription(const std::string& description) {
-    StopAllCoroutines();
-    story = description;
-    StartCoroutine("PlayDescriptionText");
-    PlayClick();
-}
-
 void MainView::SetModeButtonLook(engine::GameObject* chosen) {
     for (engine::GameObject* button :
          {CareerModeGlow.get(), TutorialModeGlow.get(), FreeModeGlow.get()}) {
@@ -513,40 +501,32 @@ void MainView::SetModeButtonLook(engine::GameObject* chosen) {
     }
 }
 
-void MainView::OnCareerModeButtonClicked() {
-    StartModeDescription(levelDescription);
-    SetModeButtonLook(CareerModeGlow.get());
+void MainView::ChooseMode(const std::string& description, engine::GameObject* glow, bool tutorial,
+                          bool freeMode) {
+    StopAllCoroutines();
+    story = description;
+    StartCoroutine("PlayDescriptionText");
+    PlayClick();
+    SetModeButtonLook(glow);
     if (GameManager* gm = GameManager::Instance()) {
-        gm->IsTutorialMode = false;
-        gm->IsFreeMode = false;
+        gm->IsTutorialMode = tutorial;
+        gm->IsFreeMode = freeMode;
     }
     if (PlayButtonOnModeSelection) {
         PlayButtonOnModeSelection->interactable = true;
     }
+}
+
+void MainView::OnCareerModeButtonClicked() {
+    ChooseMode(levelDescription, CareerModeGlow.get(), false, false);
 }
 
 void MainView::OnTutorialModeButtonClicked() {
-    StartModeDescription(tutorialDescription);
-    SetModeButtonLook(TutorialModeGlow.get());
-    if (GameManager* gm = GameManager::Instance()) {
-        gm->IsTutorialMode = true;
-        gm->IsFreeMode = false;
-    }
-    if (PlayButtonOnModeSelection) {
-        PlayButtonOnModeSelection->interactable = true;
-    }
+    ChooseMode(tutorialDescription, TutorialModeGlow.get(), true, false);
 }
 
 void MainView::OnFreeModeButtonClicked() {
-    StartModeDescription(freeModeDesription);
-    SetModeButtonLook(FreeModeGlow.get());
-    if (GameManager* gm = GameManager::Instance()) {
-        gm->IsTutorialMode = false;
-        gm->IsFreeMode = true;
-    }
-    if (PlayButtonOnModeSelection) {
-        PlayButtonOnModeSelection->interactable = true;
-    }
+    ChooseMode(freeModeDesription, FreeModeGlow.get(), false, true);
 }
 
 void MainView::OnModeSelectionPlayButtonClicked() {

@@ -214,8 +214,13 @@ private:
     // The hero sent off by the hero screen's play button comes back on display.
     void ReturnHeroToDisplay();
     void SetModeButtonLook(engine::GameObject* chosen);
-    void StartModeDescription(const std::string& description);
+    // A mode button: types out its description, marks it chosen, sets the mode flags and
+    // lets the play button work.
+    void ChooseMode(const std::string& description, engine::GameObject* glow, bool tutorial,
+                    bool freeMode);
     void ApplyGraphicsLevel(int level);
+    // The languages the settings choose among (the list's, else the flags'), at least one.
+    size_t LanguageCount() const;
     void ShowFlag();
     void QuitGame();
     void OpenAddress(const std::string& address);

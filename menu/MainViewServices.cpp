@@ -5,6 +5,7 @@
 #include "core/GameSettings.h"
 #include "core/PrefKeys.h"
 #include "menu/MainView.h"
+#include "menu/ObjectSwitch.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -19,12 +20,6 @@ namespace {
 
 constexpr const char* kNoInternet = "No Internet Available";
 constexpr float kPressAgainSeconds = 3.0f;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool value) {
-    if (object) {
-        object->SetActive(value);
-    }
-}
 
 }  // namespace
 

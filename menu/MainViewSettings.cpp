@@ -9,6 +9,7 @@
 #include "core/PrefKeys.h"
 #include "core/StoredIndex.h"
 #include "menu/MainView.h"
+#include "menu/ObjectSwitch.h"
 #include "menu/SetLanguage.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Light.h"
@@ -26,12 +27,6 @@ constexpr int kHigh = 0;
 constexpr int kMedium = 1;
 constexpr int kLow = 2;
 constexpr int kGraphicsLevels = 3;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool value) {
-    if (object) {
-        object->SetActive(value);
-    }
-}
 
 void SetActiveAt(const std::vector<engine::Ref<engine::GameObject>>& list, int index, bool value) {
     if (index >= 0 && static_cast<size_t>(index) < list.size()) {
@@ -222,13 +217,16 @@ void MainView::OnCameraFarSliderClick() {
 
 // Open, save, cancel, close ----------------------------------------------------------------
 
-void MainView::SetSettingsData() {
-    const engine::PlayerPrefs& prefs = runtime().Service<engine::PlayerPrefs>();
+size_t MainView::LanguageCount() const {
     const SetLanguage* list =
         LanguageSelectionPanel ? LanguageSelectionPanel->GetComponent<SetLanguage>() : nullptr;
-    const size_t languages = list != nullptr ? list->Languages.size() : flagSprites.size();
-    selectedlanguage = StoredIndex(prefs.GetInt(PrefKeys::OldSelectedlang, 0),
-                                   std::max<size_t>(languages, 1), PrefKeys::OldSelectedlang);
+    return std::max<size_t>(list != nullptr ? list->Languages.size() : flagSprites.size(), 1);
+}
+
+void MainView::SetSettingsData() {
+    const engine::PlayerPrefs& prefs = runtime().Service<engine::PlayerPrefs>();
+    selectedlanguage = StoredIndex(prefs.GetInt(PrefKeys::OldSelectedlang, 0), LanguageCount(),
+                                   PrefKeys::OldSelectedlang);
     // Nothing writes "_Quality"; without it the engine keeps the level of the saved graphics
     // choice instead of falling back to medium each time the panel opens.
     const int quality = prefs.HasKey(GameUtils::QUALITY_LEVEL)
@@ -250,16 +248,13 @@ void MainView::OnSettingsButtonClicked() {
 
 void MainView::SaveSettings() {
     engine::PlayerPrefs& prefs = runtime().Service<engine::PlayerPrefs>();
-    const SetLanguage* list =
-        LanguageSelectionPanel ? LanguageSelectionPanel->GetComponent<SetLanguage>() : nullptr;
-    const size_t languages = list != nullptr ? list->Languages.size() : flagSprites.size();
     seletedQuality = prefs.GetInt(PrefKeys::SelectedQuality, 1);
     seletedcontrols =
         StoredIndex(prefs.GetInt(PrefKeys::UserControls, 0),
                     std::max<size_t>(controlsImages.size(), 1), PrefKeys::UserControls);
     selectedlanguage =
         StoredIndex(prefs.GetInt(PrefKeys::SelectedLanguage, PrefKeys::DefaultSelectedLanguage),
-                    std::max<size_t>(languages, 1), PrefKeys::SelectedLanguage);
+                    LanguageCount(), PrefKeys::SelectedLanguage);
     prefs.SetInt(PrefKeys::OldSelectedlang, selectedlanguage);
     selectedSensitivity = controlSensitivity ? controlSensitivity->value() : selectedSensitivity;
     SetActive(SettingsPanel, false);

@@ -7,6 +7,7 @@
 #include "platform/audio/ClipSynthesizer.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/FrameDriver.h"
 
 namespace game {
 namespace {
@@ -159,13 +160,9 @@ TEST_F(SoundManagerTest, TheRopeSoundComesAfterItsDelay) {
     SoundManager* sm = MakeSoundManager();
     runtime_.Frame(kFrame);
     sm->PlayRopeSound();
-    for (int i = 0; i < 10; ++i) {  // 0.167 s
-        runtime_.Frame(kFrame);
-    }
+    engine::testing::RunFrameSteps(runtime_, 10, kFrame);  // 0.167 s
     EXPECT_FALSE(sm->SoundEffects->isPlaying());
-    for (int i = 0; i < 4; ++i) {
-        runtime_.Frame(kFrame);
-    }
+    engine::testing::RunFrameSteps(runtime_, 4, kFrame);
     EXPECT_TRUE(sm->SoundEffects->isPlaying());
 }
 
@@ -176,9 +173,7 @@ TEST_F(SoundManagerTest, StoppingTheEyeFireCutsEveryShortSoundToo) {
     sm->PlayButtonClickSound();
     EXPECT_TRUE(sm->SoundEffects->loop);
     EXPECT_EQ(sm->SoundEffects->clip, sm->EyeFireSound);
-    for (int i = 0; i < 120; ++i) {  // a looping clip keeps sounding
-        runtime_.Frame(kFrame);
-    }
+    engine::testing::RunFrameSteps(runtime_, 120, kFrame);  // a looping clip keeps sounding
     EXPECT_TRUE(sm->SoundEffects->isPlaying());
     sm->PlayButtonClickSound();
     sm->StopEyesFireSound();

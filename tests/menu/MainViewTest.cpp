@@ -278,9 +278,7 @@ TEST(BubbleFast, EachPulseLeavesTheScaleSlightlySmallerAndStoppingEndsEveryTween
     bubble->SetEnabled(false);
     bubble->RepeatMethod();  // one pulse: 0.6 s down, 0.6 s up
     rt.SetTimeScale(0.0f);   // real time: it runs while the game is paused
-    for (int i = 0; i < 80; ++i) {
-        rt.Frame(1.0f / 60.0f);
-    }
+    engine::testing::RunFrameSteps(rt, 80, 1.0f / 60.0f);
     EXPECT_NEAR(button->transform()->localScale().x, 0.9975f, 1e-5f);
 
     rt.SetTimeScale(1.0f);

@@ -31,16 +31,13 @@ TEST(SelectionPlayer, FliesOffTowardsTheNextOfFourPlacesAndHidesItsStand) {
         engine::GameObject* hero = rt.CreateObject("Hero", stand->transform());
         auto* player = hero->AddComponent<SelectionPlayer>();
         player->FlyUp();
-        for (int i = 0; i < 150; ++i) {  // 1 s until the flight, then 1 s of flight
-            rt.Frame(1.0f / 60.0f);
-        }
+        engine::testing::RunFrameSteps(rt, 150,
+                                       1.0f / 60.0f);  // 1 s until the flight, then 1 s of flight
         EXPECT_FLOAT_EQ(hero->transform()->localPosition().y, 20.0f);
         EXPECT_FLOAT_EQ(hero->transform()->localPosition().x, s.x);
         EXPECT_EQ(gm->SelectionPlayerCurrentPosition, s.next);
         EXPECT_TRUE(stand->activeSelf());
-        for (int i = 0; i < 100; ++i) {
-            rt.Frame(1.0f / 60.0f);
-        }
+        engine::testing::RunFrameSteps(rt, 100, 1.0f / 60.0f);
         EXPECT_FALSE(stand->activeSelf());
         rt.Destroy(stand);
         rt.Frame(1.0f / 60.0f);

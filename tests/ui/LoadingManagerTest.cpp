@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/support/FrameDriver.h"
 
 namespace game {
 namespace {
@@ -53,11 +54,7 @@ protected:
         ASSERT_NE(LoadingManager::instance, nullptr);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            runtime_.Frame(kFrame);
-        }
-    }
+    void Frames(int n) { engine::testing::RunFrameSteps(runtime_, n, kFrame); }
 
     std::string Scene() const { return runtime_.activeScene()->name; }
 
