@@ -18,6 +18,20 @@ bool Counts(InputSource source) {
 
 constexpr float kReferenceScreenHeight = 1080.0f;
 
+// The index of the entry called name, appending a new one the first time the name is seen.
+template <class Item, class Index>
+int Intern(std::vector<Item>& items, Index& index, std::string_view name) {
+    auto it = index.find(name);
+    if (it != index.end()) {
+        return it->second;
+    }
+    const int at = static_cast<int>(items.size());
+    items.push_back({});
+    items.back().name = std::string(name);
+    index.emplace(std::string(name), at);
+    return at;
+}
+
 }  // namespace
 
 bool Input::Control::held() const {
@@ -106,27 +120,11 @@ bool Input::GetMouseButtonUp(int button) const {
 // Writing -----------------------------------------------------------------------------------
 
 int Input::ControlIndex(std::string_view name) {
-    auto it = controlIndex_.find(name);
-    if (it != controlIndex_.end()) {
-        return it->second;
-    }
-    const int index = static_cast<int>(controls_.size());
-    controls_.push_back({});
-    controls_.back().name = std::string(name);
-    controlIndex_.emplace(std::string(name), index);
-    return index;
+    return Intern(controls_, controlIndex_, name);
 }
 
 int Input::AxisIndex(std::string_view name) {
-    auto it = axisIndex_.find(name);
-    if (it != axisIndex_.end()) {
-        return it->second;
-    }
-    const int index = static_cast<int>(axes_.size());
-    axes_.push_back({});
-    axes_.back().name = std::string(name);
-    axisIndex_.emplace(std::string(name), index);
-    return index;
+    return Intern(axes_, axisIndex_, name);
 }
 
 void Input::SetAxis(std::string_view name, float value, InputSource source) {
@@ -156,6 +154,16 @@ void Input::ResetInputAxes() {
 
 void Input::Queue(EventKind kind, InputSource source, int control, Vector2 position) {
     events_.push_back({kind, source, control, position});
+}
+
+void Input::QueueBound(EventKind kind, InputSource source, int control,
+                       const std::vector<KeyBinding>& bindings) {
+    Queue(kind, source, control);
+    for (const KeyBinding& b : bindings) {
+        if (b.key == control) {
+            Queue(kind, source, b.control);
+        }
+    }
 }
 
 void Input::Press(std::string_view name, InputSource source) {
@@ -205,12 +213,7 @@ void Input::KeyDown(std::string_view key) {
         return;
     }
     controls_[static_cast<size_t>(k)].physicallyDown = true;
-    Queue(EventKind::Press, InputSource::Keyboard, k);
-    for (const KeyBinding& b : keyBindings_) {
-        if (b.key == k) {
-            Queue(EventKind::Press, InputSource::Keyboard, b.control);
-        }
-    }
+    QueueBound(EventKind::Press, InputSource::Keyboard, k, keyBindings_);
 }
 
 void Input::KeyUp(std::string_view key) {
@@ -220,12 +223,7 @@ void Input::KeyUp(std::string_view key) {
     }
     const int k = it->second;
     controls_[static_cast<size_t>(k)].physicallyDown = false;
-    Queue(EventKind::Release, InputSource::Keyboard, k);
-    for (const KeyBinding& b : keyBindings_) {
-        if (b.key == k) {
-            Queue(EventKind::Release, InputSource::Keyboard, b.control);
-        }
-    }
+    QueueBound(EventKind::Release, InputSource::Keyboard, k, keyBindings_);
 }
 
 void Input::PointerDown(Vector2 screenPosition) {
@@ -251,13 +249,8 @@ void Input::GamepadButton(std::string_view button, bool down) {
         return;
     }
     c.physicallyDown = down;
-    const EventKind kind = down ? EventKind::Press : EventKind::Release;
-    Queue(kind, InputSource::Gamepad, pad);
-    for (const KeyBinding& b : padBindings_) {
-        if (b.key == pad) {
-            Queue(kind, InputSource::Gamepad, b.control);
-        }
-    }
+    QueueBound(down ? EventKind::Press : EventKind::Release, InputSource::Gamepad, pad,
+               padBindings_);
 }
 
 void Input::GamepadAxis(std::string_view axis, float value) {

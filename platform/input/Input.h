@@ -167,6 +167,9 @@ private:
     const Control* FindControl(std::string_view name) const;
     const Axis* FindAxis(std::string_view name) const;
     void Queue(EventKind kind, InputSource source, int control, Vector2 position = {});
+    // Queues the event for control, then for every control bound to it.
+    void QueueBound(EventKind kind, InputSource source, int control,
+                    const std::vector<KeyBinding>& bindings);
     bool ApplyControlEvent(const Event& e);  // false: it must wait for the next frame
     bool ApplyPointerEvent(const Event& e);
     void FeedKeyboardAxes();

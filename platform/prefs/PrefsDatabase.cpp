@@ -327,7 +327,8 @@ int PrefsDatabase::Execute(const char* sql) {
     return code == SQLITE_OK ? code : Fail(code);
 }
 
-int PrefsDatabase::QueryText(const char* sql, std::string& value) {
+template <typename Read>
+int PrefsDatabase::QueryFirst(const char* sql, Read read) {
     sqlite3_stmt* raw = nullptr;
     const int code = Prepare(sql, &raw);
     if (code != SQLITE_OK) {
@@ -336,25 +337,18 @@ int PrefsDatabase::QueryText(const char* sql, std::string& value) {
     Statement statement(raw);
     const int step = sqlite3_step(raw);
     if (step == SQLITE_ROW) {
-        value = ColumnText(raw, 0);
+        read(raw);
         return SQLITE_OK;
     }
     return step == SQLITE_DONE ? SQLITE_OK : Fail(step);
 }
 
+int PrefsDatabase::QueryText(const char* sql, std::string& value) {
+    return QueryFirst(sql, [&value](sqlite3_stmt* row) { value = ColumnText(row, 0); });
+}
+
 int PrefsDatabase::QueryInt(const char* sql, int& value) {
-    sqlite3_stmt* raw = nullptr;
-    const int code = Prepare(sql, &raw);
-    if (code != SQLITE_OK) {
-        return code;
-    }
-    Statement statement(raw);
-    const int step = sqlite3_step(raw);
-    if (step == SQLITE_ROW) {
-        value = sqlite3_column_int(raw, 0);
-        return SQLITE_OK;
-    }
-    return step == SQLITE_DONE ? SQLITE_OK : Fail(step);
+    return QueryFirst(sql, [&value](sqlite3_stmt* row) { value = sqlite3_column_int(row, 0); });
 }
 
 bool PrefsDatabase::StepOnce(sqlite3_stmt* statement, int bindCode) {

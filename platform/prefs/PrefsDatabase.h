@@ -60,6 +60,9 @@ private:
 
     int Prepare(const char* sql, sqlite3_stmt** statement);
     int Execute(const char* sql);
+    // Runs a one-row query and hands its row to read; no row leaves the output untouched.
+    template <typename Read>
+    int QueryFirst(const char* sql, Read read);
     int QueryText(const char* sql, std::string& value);
     int QueryInt(const char* sql, int& value);
     bool StepOnce(sqlite3_stmt* statement, int bindCode);

@@ -89,11 +89,14 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
+    // The object one level up the hierarchy; null for a root.
+    GameObject* parentObject() const {
+        return transform_.parent() != nullptr ? transform_.parent()->gameObject() : nullptr;
+    }
     // This object first, then its parents.
     template <class T>
     T* GetComponentInParent() const {
-        for (const GameObject* o = this; o != nullptr;
-             o = o->transform_.parent() ? o->transform_.parent()->gameObject() : nullptr) {
+        for (const GameObject* o = this; o != nullptr; o = o->parentObject()) {
             if (T* t = o->GetComponent<T>()) {
                 return t;
             }

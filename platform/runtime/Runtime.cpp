@@ -257,8 +257,7 @@ void Runtime::EndBuild() {
 }
 
 bool Runtime::ActiveByHierarchy(const GameObject& object) const {
-    for (const GameObject* o = &object; o != nullptr;
-         o = o->transform_.parent_ != nullptr ? &o->transform_.parent_->owner_ : nullptr) {
+    for (const GameObject* o = &object; o != nullptr; o = o->parentObject()) {
         if (!o->live_ || o->pendingDestroy_ || !o->activeSelf_) {
             return false;
         }

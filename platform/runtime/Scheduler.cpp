@@ -108,7 +108,7 @@ void Scheduler::RunDueCalls() {
         c->call();
     }
     runningCalls_ = false;
-    std::erase_if(calls_, [](const auto& c) { return c->cancelled; });
+    DropCancelled();
     earliestDue_ = 0.0;
     for (size_t i = 0; i < calls_.size(); ++i) {
         earliestDue_ = i == 0 ? calls_[i]->due : std::min(earliestDue_, calls_[i]->due);
@@ -228,26 +228,25 @@ bool Scheduler::WaitIsOver(const RoutineWait& wait, bool endOfFrame) const {
 }
 
 void Scheduler::ResumeRoutines() {
-    // Routines started during this pass are not resumed by it: their first wait began now.
-    const size_t count = entries_.size();
-    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
-        if (!entries_[i].finished && WaitIsOver(entries_[i].handle.promise().wait, false)) {
-            Resume(i);
-        }
-    }
+    ResumeWaiting(false);
     Collect();
 }
 
 void Scheduler::ResumeEndOfFrame() {
     inEndOfFrame_ = true;
+    ResumeWaiting(true);
+    inEndOfFrame_ = false;
+    Collect();
+}
+
+void Scheduler::ResumeWaiting(bool endOfFrame) {
+    // Routines started during this pass are not resumed by it: their first wait began now.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count && i < entries_.size(); ++i) {
-        if (!entries_[i].finished && WaitIsOver(entries_[i].handle.promise().wait, true)) {
+        if (!entries_[i].finished && WaitIsOver(entries_[i].handle.promise().wait, endOfFrame)) {
             Resume(i);
         }
     }
-    inEndOfFrame_ = false;
-    Collect();
 }
 
 void Scheduler::BeginWait(Routine::promise_type& promise, WaitKind kind, double seconds) {

@@ -73,6 +73,8 @@ private:
     };
 
     bool WaitIsOver(const RoutineWait& wait, bool endOfFrame) const;
+    // Resumes the routines that were already waiting when the pass began and whose wait is over.
+    void ResumeWaiting(bool endOfFrame);
     void Resume(size_t index);
     void ResumeParentOf(uint64_t childId);
     Entry* FindEntry(uint64_t id);

@@ -110,31 +110,21 @@ TweenHandle TweenService::To(float* value, float endValue, float duration, const
 }
 
 TweenHandle TweenService::DOScale(Transform* target, const Vector3& endValue, float duration) {
-    if (target == nullptr) {
-        return MissingTarget("DOScale");
-    }
-    const uint32_t index = Allocate();
-    Tween& t = tweens_[index];
-    t.kind = Kind::Scale;
-    t.transform = target;
-    t.end = endValue;
-    t.duration = std::max(0.0f, duration);
-    BindTarget(t, target->gameObject());
-    return HandleOf(index);
+    return MakeTransformTween(target, Kind::Scale, endValue, duration, 0, false);
 }
 
 TweenHandle TweenService::DOScale(Transform* target, float endValue, float duration) {
     return DOScale(target, Vector3(endValue, endValue, endValue), duration);
 }
 
-TweenHandle TweenService::MakeMove(Transform* target, const Vector3& endValue, float duration,
-                                   uint8_t axes, bool snapping) {
+TweenHandle TweenService::MakeTransformTween(Transform* target, Kind kind, const Vector3& endValue,
+                                             float duration, uint8_t axes, bool snapping) {
     if (target == nullptr) {
-        return MissingTarget("DOLocalMove");
+        return MissingTarget(kind == Kind::Scale ? "DOScale" : "DOLocalMove");
     }
     const uint32_t index = Allocate();
     Tween& t = tweens_[index];
-    t.kind = Kind::LocalPosition;
+    t.kind = kind;
     t.transform = target;
     t.end = endValue;
     t.axes = axes;
@@ -146,22 +136,25 @@ TweenHandle TweenService::MakeMove(Transform* target, const Vector3& endValue, f
 
 TweenHandle TweenService::DOLocalMove(Transform* target, const Vector3& endValue, float duration,
                                       bool snapping) {
-    return MakeMove(target, endValue, duration, kAllAxes, snapping);
+    return MakeTransformTween(target, Kind::LocalPosition, endValue, duration, kAllAxes, snapping);
 }
 
 TweenHandle TweenService::DOLocalMoveX(Transform* target, float endValue, float duration,
                                        bool snapping) {
-    return MakeMove(target, Vector3(endValue, 0, 0), duration, 0b001, snapping);
+    return MakeTransformTween(target, Kind::LocalPosition, Vector3(endValue, 0, 0), duration, 0b001,
+                              snapping);
 }
 
 TweenHandle TweenService::DOLocalMoveY(Transform* target, float endValue, float duration,
                                        bool snapping) {
-    return MakeMove(target, Vector3(0, endValue, 0), duration, 0b010, snapping);
+    return MakeTransformTween(target, Kind::LocalPosition, Vector3(0, endValue, 0), duration, 0b010,
+                              snapping);
 }
 
 TweenHandle TweenService::DOLocalMoveZ(Transform* target, float endValue, float duration,
                                        bool snapping) {
-    return MakeMove(target, Vector3(0, 0, endValue), duration, 0b100, snapping);
+    return MakeTransformTween(target, Kind::LocalPosition, Vector3(0, 0, endValue), duration, 0b100,
+                              snapping);
 }
 
 TweenHandle TweenService::MakeShake(Transform* target, Kind kind, float duration,

@@ -136,8 +136,9 @@ private:
     uint32_t Allocate();
     TweenHandle HandleOf(uint32_t index);
     void BindTarget(Tween& tween, const Object* owner);
-    TweenHandle MakeMove(Transform* target, const Vector3& endValue, float duration, uint8_t axes,
-                         bool snapping);
+    // A scale or local-move tween; axes and snapping matter to local moves only.
+    TweenHandle MakeTransformTween(Transform* target, Kind kind, const Vector3& endValue,
+                                   float duration, uint8_t axes, bool snapping);
     TweenHandle MakeShake(Transform* target, Kind kind, float duration, const Vector3& strength,
                           int vibrato, float randomness, bool snapping, bool fadeOut);
     TweenHandle MissingTarget(std::string_view operation);

@@ -85,8 +85,7 @@ UiSystem::Hit UiSystem::HitTestBuilt(Vector2 p) const {
         return {};
     }
     Hit hit{item->graphic, nullptr};
-    for (GameObject* o = item->graphic->gameObject(); o != nullptr;
-         o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr) {
+    for (GameObject* o = item->graphic->gameObject(); o != nullptr; o = o->parentObject()) {
         for (const auto& c : o->components()) {
             if (HandlerOf(c.get()) != nullptr) {
                 hit.handler = c.get();
@@ -202,8 +201,7 @@ bool UiSystem::InPlay(const Button* button) const {
         return false;
     }
     const Canvas* root = nullptr;
-    for (const GameObject* o = button->gameObject(); o != nullptr;
-         o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr) {
+    for (const GameObject* o = button->gameObject(); o != nullptr; o = o->parentObject()) {
         const Vector3& s = o->transform()->localScale();
         if (s.x == 0.0f || s.y == 0.0f || s.z == 0.0f) {
             return false;
@@ -219,26 +217,24 @@ bool UiSystem::InPlay(const Button* button) const {
     return effect.alpha > 0.0f && effect.blocksRaycasts;
 }
 
-std::vector<Button*> UiSystem::FindButtonsByPath(std::string_view path) const {
+template <typename Match>
+std::vector<Button*> UiSystem::FindButtons(Match match) const {
     std::vector<Button*> out;
     for (Component* c : runtime_.allComponents()) {
         auto* button = dynamic_cast<Button*>(c);
-        if (button != nullptr && InPlay(button) && button->gameObject()->path() == path) {
+        if (button != nullptr && InPlay(button) && match(*button)) {
             out.push_back(button);
         }
     }
     return out;
 }
 
+std::vector<Button*> UiSystem::FindButtonsByPath(std::string_view path) const {
+    return FindButtons([path](const Button& b) { return b.gameObject()->path() == path; });
+}
+
 std::vector<Button*> UiSystem::FindButtonsByOperation(std::string_view operation) const {
-    std::vector<Button*> out;
-    for (Component* c : runtime_.allComponents()) {
-        auto* button = dynamic_cast<Button*>(c);
-        if (button != nullptr && InPlay(button) && button->onClick.HasLabel(operation)) {
-            out.push_back(button);
-        }
-    }
-    return out;
+    return FindButtons([operation](const Button& b) { return b.onClick.HasLabel(operation); });
 }
 
 UiClickResult UiSystem::Click(Button* button) {

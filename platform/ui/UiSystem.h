@@ -77,6 +77,9 @@ public:
 
 private:
     bool InPlay(const Button* button) const;
+    // The buttons in play for which match returns true.
+    template <typename Match>
+    std::vector<Button*> FindButtons(Match match) const;
     Hit HitTestBuilt(Vector2 screenPosition) const;
     void DispatchDown(Vector2 screenPosition);
     void DispatchMove(Vector2 screenPosition);
