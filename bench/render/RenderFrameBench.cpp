@@ -7,7 +7,6 @@
 // the bare loop always draws the highest level's shadows).
 #include <benchmark/benchmark.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "app/WindowLoop.h"
 #include "bench/render/BareRenderer.h"
 #include "bench/render/BenchScene.h"
+#include "bench/support/RatioReporter.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -222,20 +222,6 @@ void BM_BareFrame(benchmark::State& state) {
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> milliseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -244,7 +230,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    RatioReporter reporter;
+    engine::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
@@ -253,9 +239,10 @@ int main(int argc, char** argv) {
         BenchScene::kStaticBoxes, BenchScene::kMovers, BenchScene::kLines,
         BenchScene::kParticleSystems * BenchScene::kParticlesEach,
         BenchScene::kImages + BenchScene::kTexts, BenchScene::kWidth, BenchScene::kHeight);
-    const auto a = reporter.milliseconds.find("BM_EngineFrame/min_time:3.000/real_time");
-    const auto b = reporter.milliseconds.find("BM_BareFrame/min_time:3.000/real_time");
-    if (a != reporter.milliseconds.end() && b != reporter.milliseconds.end()) {
+    const std::map<std::string, double>& milliseconds = reporter.realTimes;
+    const auto a = milliseconds.find("BM_EngineFrame");
+    const auto b = milliseconds.find("BM_BareFrame");
+    if (a != milliseconds.end() && b != milliseconds.end()) {
         const FrameCosts& ours = Costs()["BM_EngineFrame"];
         const FrameCosts& bare = Costs()["BM_BareFrame"];
         std::printf("engine %7.2f ms/frame (%5.1f fps), cpu %7.2f ms, main thread %7.2f ms\n",
