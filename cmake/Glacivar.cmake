@@ -55,9 +55,26 @@ function(glacivar_test name)
                        ENVIRONMENT "GLACIVAR_BINARY=${PROJECT_BINARY_DIR}/app/glacivar")
 endfunction()
 
-# Tests that open a window: the GL driver and D-Bus keep allocations until exit from code the
-# leak checker of the sanitizer build cannot name (the driver is unloaded by then), so leak
-# detection is off for them; address and undefined-behaviour checks stay on.
-set(GLACIVAR_WINDOW_TEST_ENV "LSAN_OPTIONS=detect_leaks=0")
-# They also take turns: two `xvfb-run -a` starting at the same moment can pick one display.
-set(GLACIVAR_WINDOW_TEST_LOCK "xvfb")
+# glacivar_window_test(NAME EXECUTABLE [LABELS labels...] [NEEDS_PROGRAM])
+# Registers a test executable that opens windows. It runs under a virtual X display with
+# Mesa's software renderer (as CI does) when xvfb-run is there, else on the display at hand.
+# The GL driver and D-Bus keep allocations until exit from code the leak checker of the
+# sanitizer build cannot name (the driver is unloaded by then), so leak detection is off for
+# these; address and undefined-behaviour checks stay on. They take turns: two `xvfb-run -a`
+# starting at the same moment can pick one display.
+find_program(XVFB_RUN xvfb-run)
+function(glacivar_window_test name executable)
+  cmake_parse_arguments(ARG "NEEDS_PROGRAM" "" "LABELS" ${ARGN})
+  if(ARG_NEEDS_PROGRAM)
+    add_dependencies(${executable} glacivar)
+  endif()
+  if(XVFB_RUN)
+    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+                                  $<TARGET_FILE:${executable}>)
+  else()
+    add_test(NAME ${name} COMMAND ${executable})
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300
+    ENVIRONMENT "GLACIVAR_BINARY=${PROJECT_BINARY_DIR}/app/glacivar;LSAN_OPTIONS=detect_leaks=0"
+    RESOURCE_LOCK xvfb)
+endfunction()
