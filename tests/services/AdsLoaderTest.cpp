@@ -10,6 +10,7 @@
 #include "core/PrefKeys.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/DeviceServices.h"
+#include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 
 namespace game {
@@ -93,9 +94,7 @@ TEST_F(AdsLoaderTest, TheDesktopAsksNoNetworkAndPaysNoVideo) {
         EXPECT_FALSE(network(i).initialized());
         EXPECT_EQ(network(i).requestCount(), 0);
     }
-    for (int i = 0; i < 200; ++i) {
-        runtime.Frame(kFrame);
-    }
+    engine::testing::RunFrameSteps(runtime, 200, kFrame);
     EXPECT_FALSE(services().screen().showing());
     EXPECT_EQ(balance(), 0);
     EXPECT_EQ(prefs.GetInt(PrefKeys::PendingReward), 1);  // an unwatched video
@@ -256,13 +255,9 @@ TEST_F(AdsLoaderTest, AnalyticsTexts) {
 TEST_F(AdsLoaderTest, PlayTimeGrowsWithTheFramesAndSurvivesSceneLoads) {
     runtime.RegisterScene("MainMenu", 1, [](engine::Runtime&) {});
     Start();
-    for (int i = 0; i < 59; ++i) {
-        runtime.Frame(kFrame);
-    }
+    engine::testing::RunFrameSteps(runtime, 59, kFrame);
     runtime.LoadScene("MainMenu");
-    for (int i = 0; i < 60; ++i) {
-        runtime.Frame(kFrame);
-    }
+    engine::testing::RunFrameSteps(runtime, 60, kFrame);
     EXPECT_EQ(AdsLoader::instance, ads);
     EXPECT_NEAR(ads->TotalGamePlayTime, 2.0f, 1e-3f);
 }

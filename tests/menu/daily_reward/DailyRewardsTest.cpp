@@ -20,6 +20,7 @@
 #include "services/AdsObjects.h"
 #include "services/InstallServices.h"
 #include "tests/platform/services/HttpTestServer.h"
+#include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 
 namespace game {
@@ -149,9 +150,7 @@ TEST_F(DailyRewardsTest, TheCountdownRunsOutWhileThePanelIsOpen) {
     rule->ClaimPrize();
     Visit(24.0 - 1.0 / 3600.0);  // one second to go
     EXPECT_EQ(Status(), "Come back in 00:00:01 for your next reward");
-    for (int i = 0; i < 61; ++i) {
-        runtime.Frame(kFrame);
-    }
+    engine::testing::RunFrameSteps(runtime, 61, kFrame);
     EXPECT_EQ(rule->availableReward, 2);
     EXPECT_EQ(Status(), "You can claim your reward!");
     EXPECT_TRUE(panel->readyToClaim);

@@ -8,6 +8,7 @@
 #include "platform/services/Toast.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "tests/support/FrameDriver.h"
 
 namespace engine {
 namespace {
@@ -16,9 +17,7 @@ class ToastTest : public ::testing::Test {
 protected:
     ToastTest() : toast(runtime.AddService<Toast>()) {}
     void Frames(int count, float step = 0.25f) {
-        for (int i = 0; i < count; ++i) {
-            runtime.Frame(step);
-        }
+        engine::testing::RunFrameSteps(runtime, count, step);
     }
     Runtime runtime;
     Toast& toast;
