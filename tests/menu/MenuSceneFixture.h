@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/GameServices.h"
 #include "content/Scenes.h"
 #include "core/GameManager.h"
 #include "core/GameSettings.h"
@@ -39,30 +40,26 @@ protected:
     void OpenMenu(const std::function<void(engine::PlayerPrefs&)>& store = {}) {
         runtime_ = std::make_unique<engine::Runtime>();
         engine::Runtime& rt = *runtime_;
-        prefs_ = &rt.AddService<engine::PlayerPrefs>(engine::PlayerPrefs::InMemory());
-        prefs_->SetInt("PrivacyPanel", 1);
-        prefs_->SetInt("isLanguageSelected", 1);
-        if (store) {
-            store(*prefs_);
-        }
-        if (withPhysics_) {
-            rt.AddService<engine::PhysicsWorld>();
-        }
-        input_ = &rt.AddService<engine::Input>();
-        input_->SetScreenSize(1920, 1080);
-        ui_ = &rt.AddService<engine::UiSystem>(rt, *input_);
-        rt.AddService<engine::TweenService>();
-        toast_ = &rt.AddService<engine::Toast>();
-        rt.AddService<engine::AudioSystem>();
-        device_ = &rt.AddService<engine::DeviceServices>(rt, engine::UrlOpener::Mode::Record);
+        content::GameServicesConfig services;
+        services.prepareStore = [&store](engine::PlayerPrefs& prefs) {
+            prefs.SetInt("PrivacyPanel", 1);
+            prefs.SetInt("isLanguageSelected", 1);
+            if (store) {
+                store(prefs);
+            }
+        };
         // The daily reward asks a closed local port, never the internet.
-        GameSettings settings = GameSettings::Defaults();
-        settings.worldClockUrl = "http://127.0.0.1:9/";
-        rt.AddService<GameSettings>(std::move(settings));
+        services.adjustSettings = [](GameSettings& settings) {
+            settings.worldClockUrl = "http://127.0.0.1:9/";
+        };
         // The short clips only: the music loops take long to make in a debug build.
-        engine::ClipLibrary clips;
-        clips.Add(engine::ClipSynthesizer().Click());
-        rt.AddService<engine::ClipLibrary>(std::move(clips));
+        services.allClips = false;
+        content::InstallGameServices(rt, services);
+        prefs_ = &rt.Service<engine::PlayerPrefs>();
+        input_ = &rt.Service<engine::Input>();
+        ui_ = &rt.Service<engine::UiSystem>();
+        toast_ = &rt.Service<engine::Toast>();
+        device_ = &rt.Service<engine::DeviceServices>();
         content::RegisterScenes(rt);
         content::StartGame(rt);
         Run(3.3);
@@ -107,7 +104,6 @@ protected:
         return level;
     }
 
-    bool withPhysics_ = false;  // set before OpenMenu for the display's triggers
     std::unique_ptr<engine::Runtime> runtime_;
     engine::PlayerPrefs* prefs_ = nullptr;
     engine::Input* input_ = nullptr;

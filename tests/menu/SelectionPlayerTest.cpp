@@ -47,7 +47,6 @@ TEST(SelectionPlayer, FliesOffTowardsTheNextOfFourPlacesAndHidesItsStand) {
 // In the menu: a chosen hero swings in on its rope and lands on the stage; the hero screen's
 // play button sends it off, and coming back to the hero screen brings it in again.
 TEST_F(MenuSceneTest, ChoosingAHeroSwingsItInAndPlaySendsItOff) {
-    withPhysics_ = true;
     OpenMenu();
     const engine::Vector3 spot = Find("Stage/HeroDisplayPosition")->transform()->position();
     engine::GameObject* stand = nullptr;
