@@ -94,6 +94,20 @@ float Input::GetAxis(std::string_view name) const {
     return best;
 }
 
+float Input::GetAxisFromControls(std::string_view name) const {
+    const Axis* axis = FindAxis(name);
+    if (axis == nullptr) {
+        return 0.0f;
+    }
+    float best = 0.0f;
+    for (float v : axis->values) {
+        if (std::fabs(v) > std::fabs(best)) {
+            best = v;
+        }
+    }
+    return best;
+}
+
 bool Input::GetButton(std::string_view name) const {
     const Control* c = FindControl(name);
     return c != nullptr && c->held();

@@ -33,6 +33,10 @@ public:
     // Reading ---------------------------------------------------------------------------
     // The value of the source with the largest magnitude; 0 for a name nobody feeds.
     float GetAxis(std::string_view name) const;
+    // The same without the primary pointer's movement: what the keyboard, a gamepad, a
+    // script and the widgets feed. A camera that turns only where the screen is dragged for
+    // it reads this, so dragging the movement stick does not also turn the view.
+    float GetAxisFromControls(std::string_view name) const;
     bool GetButton(std::string_view name) const;
     bool GetButtonDown(std::string_view name) const;  // only in the frame it went down
     bool GetButtonUp(std::string_view name) const;    // only in the frame it came up

@@ -1,3 +1,4 @@
+#include "platform/ui/DragLookArea.h"
 #include "platform/ui/HoverControlButton.h"
 #include "platform/ui/Joystick.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -147,6 +148,53 @@ TEST_F(Stick, StartPositionsPlaceTheStickForEachLayout) {
     rt->SetPivot({0, 0});
     stick->SetLeftStartPosition();
     EXPECT_EQ(rt->screenRect().min(), (Vector2{250, 250}));
+}
+
+
+// The look area beside a movement stick: dragging the area turns the view through the look
+// axes the controls feed, dragging the stick feeds movement only.
+struct LookArea : UiFixture {
+    DragLookArea* area = nullptr;
+    void SetUp() override {
+        // The left half of the screen is the stick, the right half the look area.
+        Picture("Joystick", nullptr, {-480, 0}, {960, 1080})
+            ->gameObject()
+            ->AddComponent<Joystick>();
+        area = Picture("DragCamera", nullptr, {480, 0}, {960, 1080})
+                   ->gameObject()
+                   ->AddComponent<DragLookArea>();
+    }
+    float LookX() const { return input.GetAxisFromControls("Mouse X"); }
+};
+
+TEST_F(LookArea, OnlyDragsOfTheAreaFeedTheLookAxesAndTheyStopWithTheDrag) {
+    input.PointerDown({400, 540});
+    Frames(1);
+    input.PointerMove({500, 540});
+    Frames(1);
+    EXPECT_GT(input.GetAxis("Horizontal"), 0.0f);
+    EXPECT_EQ(LookX(), 0.0f);  // the raw pointer axis moves, the controls' does not
+    input.PointerUp({500, 540});
+    Frames(1);
+
+    input.PointerDown({1400, 540});
+    Frames(1);
+    input.PointerMove({1450, 560});
+    Frames(1);
+    EXPECT_NEAR(LookX(), 50.0f * input.pointerAxisSensitivity, 1e-4f);
+    EXPECT_NEAR(input.GetAxisFromControls("Mouse Y"), 20.0f * input.pointerAxisSensitivity, 1e-4f);
+    Frames(1);  // held still
+    EXPECT_EQ(LookX(), 0.0f);
+    input.PointerUp({1450, 560});
+    Frames(1);
+
+    // Scaled to zero (an attack is aiming) it takes no touch at all.
+    area->transform()->SetLocalScale({0, 0, 0});
+    input.PointerDown({1400, 540});
+    Frames(1);
+    input.PointerMove({1500, 540});
+    Frames(1);
+    EXPECT_EQ(LookX(), 0.0f);
 }
 
 }  // namespace
