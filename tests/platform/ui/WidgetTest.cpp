@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/ui/ScreenFlash.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiEvent.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -140,6 +141,24 @@ TEST(UiEventTest, ListenersMayClearOrExtendTheListTheyRunFrom) {
     event.Invoke();
     EXPECT_EQ(late, 1);
     EXPECT_EQ(first, 1);
+}
+
+// A flash shows at once, fades in real time even while paused and switches itself off.
+TEST_F(UiFixture, AScreenFlashFadesOutInRealTimeAndSwitchesItselfOff) {
+    GameObject* o = Picture("BloodHit", nullptr, {}, {1920, 1080})->gameObject();
+    auto* group = o->AddComponent<CanvasGroup>();
+    auto* flash = o->AddComponent<ScreenFlash>();
+    o->SetActive(false);
+    runtime.SetTimeScale(0.0f);
+    flash->Flash(0.8f, 0.5f);
+    EXPECT_TRUE(o->activeSelf());
+    EXPECT_FLOAT_EQ(group->alpha, 0.8f);
+    flash->Flash(0.3f, 0.5f);  // a weaker hit does not dim it
+    EXPECT_FLOAT_EQ(group->alpha, 0.8f);
+    Frames(15);  // a quarter of a second
+    EXPECT_NEAR(group->alpha, 0.4f, 0.03f);
+    Frames(20);
+    EXPECT_FALSE(o->activeSelf());
 }
 
 }  // namespace
