@@ -152,6 +152,14 @@ bool PlayerPrefs::HasKey(const std::string& key) const {
     return values_.count(key) != 0;
 }
 
+std::optional<PlayerPrefs::Entry::Type> PlayerPrefs::TypeOf(const std::string& key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return std::nullopt;
+    }
+    return found->second.type;
+}
+
 void PlayerPrefs::DeleteKey(const std::string& key) {
     if (values_.erase(key) != 0) {
         MarkChanged(key);
@@ -164,7 +172,15 @@ void PlayerPrefs::DeleteAll() {
     clearAll_ = true;
 }
 
-void PlayerPrefs::Save() {
+bool PlayerPrefs::Save() {
+    if (batchDepth_ > 0) {
+        batchSaveDue_ = true;
+        return true;
+    }
+    return Commit();
+}
+
+bool PlayerPrefs::Commit() {
     if (database_ == nullptr) {
         if (!path_.empty() && !saveWarned_) {
             Log::Warning("PREFS", "settings are not saved: no usable store file at " + path_);
@@ -172,10 +188,10 @@ void PlayerPrefs::Save() {
         }
         changed_.clear();
         clearAll_ = false;
-        return;
+        return path_.empty();
     }
     if (changed_.empty() && !clearAll_) {
-        return;
+        return true;
     }
     bool ok = database_->Begin() && (!clearAll_ || database_->Clear());
     for (auto key = changed_.begin(); ok && key != changed_.end(); ++key) {
@@ -187,10 +203,22 @@ void PlayerPrefs::Save() {
         Log::Warning("PREFS", "saving " + path_ + " failed (" + database_->LastError() +
                                   "); will retry at the next save");
         database_->Rollback();
-        return;
+        return false;
     }
     changed_.clear();
     clearAll_ = false;
+    return true;
+}
+
+PlayerPrefs::Batch::Batch(PlayerPrefs& prefs) : prefs_(prefs) {
+    ++prefs_.batchDepth_;
+}
+
+PlayerPrefs::Batch::~Batch() {
+    if (--prefs_.batchDepth_ == 0 && prefs_.batchSaveDue_) {
+        prefs_.batchSaveDue_ = false;
+        prefs_.Commit();
+    }
 }
 
 std::vector<PlayerPrefs::Entry> PlayerPrefs::Entries() const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,8 +22,12 @@ class PrefsDatabase;
 // Destroying the store does not save.
 //
 // A store file that is damaged or not ours is renamed aside (<path>.corrupt-<time>) and a
-// fresh one takes its place. When no file can be used at all the store keeps working in
-// memory only and says so once in the log, at the first Save.
+// fresh one takes its place; a store whose only damage is an index gets the index rebuilt and
+// keeps its values. When no file can be used at all (no access, locked) the store keeps
+// working in memory only and says so once in the log, at the first Save.
+//
+// The writes of one player action go together: inside a Batch, Save() only marks that a save
+// is due, and the end of the outermost Batch saves once, so a crash never keeps half of them.
 //
 // Not thread-safe: the game's main thread owns it.
 class PlayerPrefs {
@@ -49,12 +54,30 @@ public:
     void SetString(const std::string& key, std::string value);
 
     bool HasKey(const std::string& key) const;
+    // The type of the value under key; nothing for an absent key.
+    std::optional<Entry::Type> TypeOf(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
     // Commits the changes since the last Save. A failed commit is logged and its changes are
-    // kept for the next Save.
-    void Save();
+    // kept for the next Save. False when the changes did not reach the file (the commit
+    // failed, or the store has no usable file); true when they did, when there was nothing to
+    // write, for InMemory(), and inside a Batch (whose end saves).
+    bool Save();
+
+    // Makes the saves of one player action one commit: while a Batch lives, Save() only marks
+    // that a save is due; when the outermost Batch ends it saves once if any was. The store
+    // must outlive the Batch and stay where it is.
+    class Batch {
+    public:
+        explicit Batch(PlayerPrefs& prefs);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PlayerPrefs& prefs_;
+    };
 
     // Every key with its value, sorted by key.
     std::vector<Entry> Entries() const;
@@ -71,6 +94,7 @@ private:
     void OpenFresh(const std::string& reason);
     Entry& Slot(const std::string& key, Entry::Type type);
     void MarkChanged(const std::string& key);
+    bool Commit();
 
     std::string path_;
     std::map<std::string, Entry> values_;
@@ -79,6 +103,8 @@ private:
     bool clearAll_ = false;
     std::unique_ptr<PrefsDatabase> database_;
     bool saveWarned_ = false;
+    int batchDepth_ = 0;
+    bool batchSaveDue_ = false;
 };
 
 }  // namespace engine

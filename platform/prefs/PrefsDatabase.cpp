@@ -31,9 +31,42 @@ struct Finalizer {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
-bool IsCorruption(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+// Failures that say nothing about the file itself: no access, a lock held by another
+// process, a full disk, no memory. Anything else while opening (damage, a file format or
+// layout SQLite refuses, a failed check) means the file cannot serve as a good store.
+bool IsAccessProblem(int code) {
+    switch (code & 0xff) {
+        case SQLITE_PERM:
+        case SQLITE_ABORT:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PROTOCOL:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// At most this many names of unreadable rows go into the log line about them.
+constexpr int kNamedSkippedRows = 8;
+
+// A key as it may appear in the log: printable and short.
+std::string LoggedKey(const std::string& key) {
+    std::string out = key.substr(0, 40);
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            c = '?';
+        }
+    }
+    return "'" + out + (key.size() > 40 ? "...'" : "'");
 }
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
@@ -117,8 +150,12 @@ PrefsDatabase::Status PrefsDatabase::Setup(std::vector<PrefEntry>& entries, std:
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
+    const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
     std::string problem;
     int code = CheckIntegrity(problem);
+    if (code == SQLITE_OK && !problem.empty() && !readOnly) {
+        code = RebuildIndexes(problem);
+    }
     if (code != SQLITE_OK) {
         return Classify(code, error);
     }
@@ -134,7 +171,6 @@ PrefsDatabase::Status PrefsDatabase::Setup(std::vector<PrefEntry>& entries, std:
         return Status::Corrupt;
     }
 
-    const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
     if (!readOnly) {
         code = ChooseJournal();
         if (code == SQLITE_OK && fresh) {
@@ -161,14 +197,35 @@ PrefsDatabase::Status PrefsDatabase::Setup(std::vector<PrefEntry>& entries, std:
 
 PrefsDatabase::Status PrefsDatabase::Classify(int code, std::string& error) const {
     error = lastError_.empty() ? sqlite3_errstr(code) : lastError_;
-    return IsCorruption(code) ? Status::Corrupt : Status::Unavailable;
+    return IsAccessProblem(code) ? Status::Unavailable : Status::Corrupt;
 }
 
+// The full check: besides the file's structure it compares every index with its table, so a
+// damaged index (a key that lookups cannot find, saves that fail on it) is found here.
 int PrefsDatabase::CheckIntegrity(std::string& problem) {
     std::string verdict;
-    const int code = QueryText("PRAGMA quick_check(1)", verdict);
+    const int code = QueryText("PRAGMA integrity_check(1)", verdict);
     if (code == SQLITE_OK && verdict != "ok") {
         problem = "damaged (" + verdict + ")";
+    }
+    return code;
+}
+
+// Indexes hold nothing of their own: rebuilt from the table, the store keeps every value.
+// When the damage is elsewhere the rebuild fails or the check still finds it, and the
+// problem stands.
+int PrefsDatabase::RebuildIndexes(std::string& problem) {
+    const std::string found = problem;
+    const int rebuilt = Execute("REINDEX");
+    if (rebuilt != SQLITE_OK) {
+        return IsAccessProblem(rebuilt) ? rebuilt : SQLITE_OK;
+    }
+    problem.clear();
+    const int code = CheckIntegrity(problem);
+    if (code == SQLITE_OK && problem.empty()) {
+        Log::Warning("PREFS", "store " + path_ + " was " + found + "; rebuilt its index");
+    } else if (code == SQLITE_OK) {
+        problem = found;
     }
     return code;
 }
@@ -252,20 +309,24 @@ int PrefsDatabase::ReadRows(std::vector<PrefEntry>& entries) {
     }
     Statement statement(raw);
     int skipped = 0;
+    std::string names;
     while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
         PrefEntry entry;
         if (ReadEntry(raw, entry)) {
             entries.push_back(std::move(entry));
-        } else {
-            ++skipped;
+            continue;
+        }
+        if (++skipped <= kNamedSkippedRows) {
+            names.append(names.empty() ? "" : ", ").append(LoggedKey(ColumnText(raw, 0)));
         }
     }
     if (code != SQLITE_DONE) {
         return Fail(code);
     }
     if (skipped > 0) {
-        Log::Warning("PREFS",
-                     "ignored " + std::to_string(skipped) + " unreadable row(s) in " + path_);
+        Log::Warning("PREFS", "ignored " + std::to_string(skipped) + " unreadable row(s) in " +
+                                  path_ + ": " + names +
+                                  (skipped > kNamedSkippedRows ? ", ..." : ""));
     }
     return SQLITE_OK;
 }

@@ -19,8 +19,10 @@ public:
     enum class Status {
         Ok,           // open for reading and writing
         ReadOnly,     // rows read, but the file cannot be written
-        Corrupt,      // not a store of ours: not SQLite, damaged, or another layout
-        Unavailable,  // could not be opened or read for another reason (locked, no access)
+        Corrupt,      // not a good store of ours: not SQLite, damaged, a format or layout
+                      // this game cannot use
+        Unavailable,  // could not be opened or read for a reason outside the file (locked,
+                      // no access, disk full)
     };
 
     struct OpenResult {
@@ -53,6 +55,7 @@ private:
     Status Setup(std::vector<PrefEntry>& entries, std::string& error);
     Status Classify(int code, std::string& error) const;
     int CheckIntegrity(std::string& problem);
+    int RebuildIndexes(std::string& problem);
     int CheckLayout(bool& fresh, std::string& problem);
     int ChooseJournal();
     int CreateLayout();

@@ -93,6 +93,34 @@ TEST_F(CrashSafety, KilledDuringAnUnsavedBurstTheFirstSaveRemains) {
     EXPECT_TRUE(logLines_.empty()) << logLines_.front();
 }
 
+// A player action's saves inside a Batch: killed after some of them, none remain.
+TEST_F(CrashSafety, KilledInsideABatchNoneOfItsSavesRemain) {
+    {
+        PlayerPrefs prefs(path_);
+        WriteBatch(prefs, 1);
+        prefs.Save();
+    }
+    int fd = -1;
+    const pid_t pid = Spawn(fd, [&](int signalFd) {
+        PlayerPrefs prefs(path_);
+        PlayerPrefs::Batch action(prefs);
+        prefs.SetInt("generation", 2);
+        prefs.Save();
+        prefs.SetInt("int0", 2);
+        prefs.Save();
+        (void)!write(signalFd, "s", 1);
+        for (;;) {  // the action never ends
+            pause();
+        }
+    });
+    ASSERT_TRUE(ReadSignals(fd, 1));
+    Kill(pid, fd);
+
+    PlayerPrefs prefs(path_);
+    ExpectOneCompleteBatch(prefs, 1);
+    EXPECT_EQ(prefs.GetInt("generation"), 1);
+}
+
 // A child saves batch after batch and is killed at a random point (after a random number of
 // completed saves, while it is busy with the next ones). The store reopens holding one whole
 // batch, at least as new as the last save the child reported.

@@ -115,6 +115,35 @@ TEST_F(Prefs, DeletesPersistOnceSaved) {
     EXPECT_EQ(prefs.GetInt("D"), 4);
 }
 
+// Inside a batch the saves only mark; the end of the outermost batch saves once.
+TEST_F(Prefs, ABatchSavesOnceAtItsEnd) {
+    PlayerPrefs prefs(path_);
+    {
+        PlayerPrefs::Batch outer(prefs);
+        prefs.SetInt("Unlocked", 1);
+        EXPECT_TRUE(prefs.Save());
+        {
+            PlayerPrefs::Batch inner(prefs);
+            prefs.SetInt("Coins", 500);
+            prefs.Save();
+        }
+        EXPECT_FALSE(PlayerPrefs(path_).HasKey("Unlocked"));
+        prefs.SetString("Kind", "hero");  // set after the last Save: saved with the batch
+    }
+    PlayerPrefs saved(path_);
+    EXPECT_EQ(saved.GetInt("Unlocked"), 1);
+    EXPECT_EQ(saved.GetInt("Coins"), 500);
+    EXPECT_EQ(saved.GetString("Kind"), "hero");
+    EXPECT_EQ(saved.TypeOf("Kind"), Type::String);
+    EXPECT_EQ(saved.TypeOf("Absent"), std::nullopt);
+
+    {
+        PlayerPrefs::Batch unsaved(prefs);  // no Save inside: nothing is written
+        prefs.SetInt("Coins", 1);
+    }
+    EXPECT_EQ(PlayerPrefs(path_).GetInt("Coins"), 500);
+}
+
 TEST_F(Prefs, EntriesAreSortedByKey) {
     PlayerPrefs prefs(path_);
     for (const char* key : {"b", "a", "C", "aa", "_"}) {
@@ -160,8 +189,8 @@ TEST_F(Prefs, AStoreWithoutAFileWorksInMemory) {
     EXPECT_FALSE(prefs.IsPersistent());
     prefs.SetInt("Coins", 3);
     EXPECT_EQ(prefs.GetInt("Coins"), 3);
-    prefs.Save();
-    prefs.Save();
+    EXPECT_FALSE(prefs.Save());  // nothing reached a file: the caller can tell
+    EXPECT_FALSE(prefs.Save());
     size_t notSaved = 0;
     for (const std::string& line : logLines_) {
         notSaved += line.find("not saved") != std::string::npos ? 1 : 0;
@@ -170,7 +199,7 @@ TEST_F(Prefs, AStoreWithoutAFileWorksInMemory) {
 
     PlayerPrefs memory = PlayerPrefs::InMemory();
     memory.SetString("A", "b");
-    memory.Save();
+    EXPECT_TRUE(memory.Save());
     EXPECT_EQ(memory.GetString("A"), "b");
     EXPECT_EQ(memory.Path(), "");
 }

@@ -43,6 +43,49 @@ void MakeTruncatedStore(const std::string& path) {
     fs::resize_file(path, fs::file_size(path) / 2);
 }
 
+// A store whose schema format byte (header offset 47) was damaged: SQLite refuses the file
+// as "unsupported file format" rather than as corrupt.
+void MakeStoreWithADamagedHeader(const std::string& path) {
+    {
+        PlayerPrefs prefs(path);
+        prefs.SetInt("Coins", 5);
+        prefs.Save();
+    }
+    std::string bytes = ReadFile(path);
+    ASSERT_GT(bytes.size(), 100u);
+    bytes[47] = '\x09';
+    WriteFile(path, bytes);
+}
+
+// Rewrites one byte of the stored copy of `key` inside the page of the table's key index,
+// so the index no longer matches the table (the file's structure stays sound).
+void DamageKeyInIndex(const std::string& path, const std::string& key) {
+    int page = 0;
+    int pageSize = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* row = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db,
+                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size) "
+                                     "FROM sqlite_master WHERE type = 'index'",
+                                     -1, &row, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+        page = sqlite3_column_int(row, 0);
+        pageSize = sqlite3_column_int(row, 1);
+        sqlite3_finalize(row);
+        sqlite3_close(db);
+    }
+    ASSERT_FALSE(fs::exists(path + "-wal"));
+    std::string bytes = ReadFile(path);
+    const size_t start = static_cast<size_t>(page - 1) * static_cast<size_t>(pageSize);
+    const size_t at = bytes.find(key, start);
+    ASSERT_LT(at, start + static_cast<size_t>(pageSize));
+    bytes[at + key.size() - 1] = 'Z';
+    WriteFile(path, bytes);
+}
+
 struct Recovery : PrefsDirTest {};
 
 TEST_F(Recovery, AnUnusableFileIsMovedAsideNamedInTheLogAndTheStoreStartsFresh) {
@@ -55,6 +98,7 @@ TEST_F(Recovery, AnUnusableFileIsMovedAsideNamedInTheLogAndTheStoreStartsFresh) 
         {"zeros", [](const std::string& p) { WriteFile(p, std::string(8192, '\0')); }},
         {"another program's database", MakeForeignDatabase},
         {"a truncated store", MakeTruncatedStore},
+        {"a damaged header byte", MakeStoreWithADamagedHeader},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,6 +161,39 @@ TEST_F(Recovery, RowsOfTheWrongShapeAreSkipped) {
     EXPECT_EQ(prefs.GetInt("Good"), 1);
     ASSERT_EQ(logLines_.size(), 1u);
     EXPECT_NE(logLines_[0].find("ignored 3 unreadable row(s)"), std::string::npos) << logLines_[0];
+    EXPECT_NE(logLines_[0].find("'Huge', 'NumberAsText', 'TextAsInt'"), std::string::npos)
+        << logLines_[0];
+}
+
+// An index that no longer matches its table hides a key and makes saves of it fail; the
+// store rebuilds the index when it opens and keeps every value.
+TEST_F(Recovery, ADamagedIndexIsRebuiltAndNoValueIsLost) {
+    {
+        PlayerPrefs prefs(path_);
+        prefs.SetInt("Alpha", 1);
+        prefs.SetString("Bravo", "kept");
+        prefs.SetInt("Charlie", 3);
+        prefs.Save();
+    }
+    DamageKeyInIndex(path_, "Bravo");
+    {
+        PlayerPrefs prefs(path_);
+        EXPECT_TRUE(prefs.IsPersistent());
+        EXPECT_EQ(prefs.GetString("Bravo"), "kept");
+        EXPECT_EQ(prefs.Entries().size(), 3u);
+        prefs.SetString("Bravo", "changed");
+        EXPECT_TRUE(prefs.Save());
+    }
+    ASSERT_EQ(logLines_.size(), 1u);
+    EXPECT_NE(logLines_[0].find("rebuilt its index"), std::string::npos) << logLines_[0];
+    EXPECT_TRUE(OtherFiles().empty());
+    logLines_.clear();
+    PlayerPrefs reopened(path_);
+    EXPECT_EQ(reopened.GetString("Bravo"), "changed");
+    EXPECT_EQ(reopened.GetInt("Alpha"), 1);
+    EXPECT_EQ(reopened.GetInt("Charlie"), 3);
+    EXPECT_EQ(reopened.Entries().size(), 3u);
+    EXPECT_TRUE(logLines_.empty()) << logLines_.front();
 }
 
 }  // namespace
