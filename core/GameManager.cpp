@@ -105,6 +105,12 @@ void GameManager::SetSavedStates() {
     // 1. Balance and selections. A tampered or old store may hold an index outside the
     // catalogue; it reads as the first entry rather than reaching past the list.
     Currency = store.GetInt(PrefKeys::FreeCash, 0);
+    if (const auto type = store.TypeOf(PrefKeys::FreeCash);
+        type && *type != engine::PrefEntry::Type::Int) {
+        engine::Log::Warning("SAVE", std::string("stored ") + PrefKeys::FreeCash + " is a " +
+                                         engine::PrefEntry::TypeName(*type) +
+                                         ", not an int; the balance reads 0");
+    }
     UpdatedHeroIndex = StoredIndex(store.GetInt(GameUtils::UPDATED_HERO, 0), HerosDataList.size(),
                                    GameUtils::UPDATED_HERO);
     UpdatedGunIndex = StoredIndex(store.GetInt(GameUtils::UPDATED_GUN, 0), GunsDataList.size(),
@@ -213,6 +219,8 @@ bool GameManager::TryBuyHero(int heroIndex) {
     if (!hero.IsLocked || Currency < hero.Price) {
         return false;
     }
+    // The unlock and the payment reach the store together or not at all.
+    engine::PlayerPrefs::Batch purchase(prefs());
     prefs().SetInt(LockKey(hero.Name), 0);
     UpdateSelectedHeroIndex(heroIndex);
     prefs().Save();
@@ -230,6 +238,8 @@ bool GameManager::TryBuyGun(int gunIndex) {
     if (!gun.IsLocked || Currency < gun.Price) {
         return false;
     }
+    // The unlock and the payment reach the store together or not at all.
+    engine::PlayerPrefs::Batch purchase(prefs());
     prefs().SetInt(LockKey(gun.Name), 0);
     UpdateSelectedGunIndex(gunIndex);
     prefs().Save();

@@ -173,6 +173,9 @@ void DailyRewards::ClaimPrize() {
         }
         const int amount = GetReward(day).reward;
         engine::PlayerPrefs& prefs = runtime().Service<engine::PlayerPrefs>();
+        // The total, the coins and the claim record reach the store together or not at all,
+        // so a crash between them neither pays a day twice nor loses it.
+        engine::PlayerPrefs::Batch claim(prefs);
         prefs.SetInt(PrefKeys::TotalEarning, prefs.GetInt(PrefKeys::TotalEarning, 0) + amount);
         prefs.Save();
         if (GameManager* gm = GameManager::Instance(runtime())) {

@@ -43,6 +43,9 @@ void OnRewardedComplete::OnDestroy() {
 void OnRewardedComplete::GiveReward() {
     engine::Runtime& rt = runtime();
     engine::PlayerPrefs& prefs = rt.Service<engine::PlayerPrefs>();
+    // A paid marker and its payment reach the store together, so a crash between them
+    // neither loses the reward nor pays it again with the next video.
+    engine::PlayerPrefs::Batch payment(prefs);
     if (prefs.GetInt(PrefKeys::PendingReward, 0) == 1) {
         prefs.SetInt(PrefKeys::PendingReward, 0);
         prefs.Save();

@@ -8,6 +8,7 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/CutAtWrite.h"
 #include "tests/support/LogCapture.h"
 
 namespace game {
@@ -220,6 +221,58 @@ TEST_F(GameManagerTest, BuyingNeedsALockedItemAndTheWholePrice) {
         EXPECT_EQ(saved.GetInt("FreeCash"), c.left);
         runtime_.reset();
     }
+}
+
+// A purchase cut short at any write of it leaves the store as before it or as after it:
+// never the item unlocked at the full balance.
+TEST_F(GameManagerTest, APurchaseCutAtAnyWriteIsWholeOrNotAtAll) {
+    struct Item {
+        const char* what;
+        std::string lockKey;
+        std::string indexKey;
+        bool (GameManager::*buy)(int);
+        int index;
+        int price;
+    };
+    const Item items[] = {
+        {"hero", "Glacivar2_isLocked", "_UpdatedVehicle", &GameManager::TryBuyHero, 1, 6000},
+        {"gun", "Type: Sniper_isLocked", "_UpdatedGun", &GameManager::TryBuyGun, 1, 3000},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.what);
+        int cut = 0;
+        engine::testing::CutEnd end = engine::testing::CutEnd::Cut;
+        for (size_t bytes = 0; end == engine::testing::CutEnd::Cut && bytes < 256 * 1024;
+             bytes += 512) {
+            SCOPED_TRACE(bytes);
+            fs::remove_all(dir_);
+            fs::create_directories(dir_);
+            Seed([](engine::PlayerPrefs& s) {
+                s.SetInt("FreeCash", 6500);
+                s.SetInt("Level2_isLocked", 0);
+            });
+            GameManager* gm = nullptr;
+            end = engine::testing::RunCutAtWrite(
+                bytes, [&] { gm = &Start(); }, [&] { (gm->*item.buy)(item.index); });
+            ASSERT_NE(end, engine::testing::CutEnd::Failed);
+            cut += end == engine::testing::CutEnd::Cut;
+            engine::PlayerPrefs saved = Saved();
+            const bool bought = saved.GetInt(item.lockKey, 1) == 0;
+            EXPECT_EQ(saved.GetInt("FreeCash"), bought ? 6500 - item.price : 6500);
+            EXPECT_EQ(saved.GetInt(item.indexKey), bought ? item.index : 0);
+        }
+        EXPECT_EQ(end, engine::testing::CutEnd::Finished);
+        EXPECT_GT(cut, 0);
+    }
+}
+
+TEST_F(GameManagerTest, ABalanceStoredAsAnotherTypeReadsZeroWithALogLine) {
+    Seed([](engine::PlayerPrefs& s) { s.SetString("FreeCash", "5000"); });
+    engine::LogCapture log;
+    GameManager& gm = Start();
+    EXPECT_EQ(gm.Currency, 0);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("FreeCash is a string"), std::string::npos) << log.lines[0];
 }
 
 TEST_F(GameManagerTest, OwnedOrUnknownItemsAreNotBought) {

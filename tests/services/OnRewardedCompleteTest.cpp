@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ServicesFixture.h"
 #include "core/PrefKeys.h"
 #include "services/MenuRewardScreen.h"
 #include "services/MissionRewardScreen.h"
+#include "tests/support/CutAtWrite.h"
 
 namespace game {
 namespace {
@@ -100,6 +103,45 @@ TEST_F(OnRewardedCompleteTest, ASecondPayerDestroysItself) {
     EXPECT_EQ(OnRewardedComplete::instance, payer);
     EXPECT_EQ(runtime.Find("Second"), nullptr);
     (void)second;
+}
+
+// A completed video's payment cut short at any write of it leaves the store as before it or
+// as after it: never the markers cleared without the coins, nor the coins paid with a marker
+// still set (paid again with the next video).
+TEST(OnRewardedCompleteCut, APaymentCutAtAnyWriteIsWholeOrNotAtAll) {
+    engine::TempDir dir;
+    const std::string store = (dir.path() / "prefs.sqlite3").string();
+    int cut = 0;
+    engine::testing::CutEnd end = engine::testing::CutEnd::Cut;
+    for (size_t bytes = 0; end == engine::testing::CutEnd::Cut && bytes < 256 * 1024;
+         bytes += 512) {
+        SCOPED_TRACE(bytes);
+        std::filesystem::remove(store);
+        OnRewardedComplete* payer = nullptr;
+        end = engine::testing::RunCutAtWrite(
+            bytes,
+            [&] {
+                auto* runtime = new engine::Runtime();  // the child ends without tearing down
+                engine::PlayerPrefs& prefs = runtime->AddService<engine::PlayerPrefs>(store);
+                runtime->CreateObject("GameManager")->AddComponent<GameManager>();
+                payer = runtime->CreateObject("Payer")->AddComponent<OnRewardedComplete>();
+                runtime->Frame(kFrame);
+                prefs.SetInt(PrefKeys::RewardIndex, 0);
+                prefs.SetInt(PrefKeys::PendingReward, 1);
+                prefs.SetInt(PrefKeys::DoubleR, 100);
+                prefs.SetInt(PrefKeys::DoubleDailyReward, 1);
+                prefs.Save();
+            },
+            [&] { payer->GiveReward(); });
+        ASSERT_NE(end, engine::testing::CutEnd::Failed);
+        cut += end == engine::testing::CutEnd::Cut;
+        engine::PlayerPrefs saved(store);
+        const bool paid = saved.GetInt(PrefKeys::PendingReward) == 0;
+        EXPECT_EQ(saved.GetInt(PrefKeys::DoubleDailyReward), paid ? 0 : 1);
+        EXPECT_EQ(saved.GetInt(PrefKeys::FreeCash), paid ? 600 : 0);
+    }
+    EXPECT_EQ(end, engine::testing::CutEnd::Finished);
+    EXPECT_GT(cut, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "content/DailyRewardPanel.h"
 #include "core/GameManager.h"
 #include "core/PrefKeys.h"
@@ -20,6 +22,8 @@
 #include "services/AdsObjects.h"
 #include "services/InstallServices.h"
 #include "tests/platform/services/HttpTestServer.h"
+#include "tests/platform/services/TempDir.h"
+#include "tests/support/CutAtWrite.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 
@@ -263,6 +267,45 @@ TEST_F(DailyRewardsTest, WithoutTheWorldClockNothingCanBeClaimed) {
     rule->ClaimPrize();
     EXPECT_EQ(balance(), 0);
     EXPECT_FALSE(prefs.HasKey(PrefKeys::LastRewardTime));
+}
+
+// A claim cut short at any write of it leaves the store as before it or as after it: never
+// the coins paid with the claim unrecorded (the same day offered again), nor the reverse.
+TEST(DailyRewardsClaim, AClaimCutAtAnyWriteIsWholeOrNotAtAll) {
+    engine::TempDir dir;
+    const std::string store = (dir.path() / "prefs.sqlite3").string();
+    int cut = 0;
+    engine::testing::CutEnd end = engine::testing::CutEnd::Cut;
+    for (size_t bytes = 0; end == engine::testing::CutEnd::Cut && bytes < 256 * 1024;
+         bytes += 512) {
+        SCOPED_TRACE(bytes);
+        std::filesystem::remove(store);
+        DailyRewards* rule = nullptr;
+        end = engine::testing::RunCutAtWrite(
+            bytes,
+            [&] {
+                auto* runtime = new engine::Runtime();  // the child ends without tearing down
+                runtime->AddService<engine::PlayerPrefs>(store);
+                runtime->AddService<engine::DeviceClock>().SetFixed(
+                    *engine::DateTime::FromParts(2024, 5, 1, 9, 0, 0, 0, 120));
+                runtime->CreateObject("GameManager")->AddComponent<GameManager>();
+                rule = runtime->CreateObject("DailyRewards")->AddComponent<DailyRewards>();
+                rule->useWorldClockApi = false;
+                rule->rewards = {{"Coins", 100, {}}, {"Coins", 200, {}}};
+                runtime->Frame(kFrame);
+            },
+            [&] { rule->ClaimPrize(); });
+        ASSERT_NE(end, engine::testing::CutEnd::Failed);
+        cut += end == engine::testing::CutEnd::Cut;
+        engine::PlayerPrefs saved(store);
+        const bool claimed = saved.GetInt(PrefKeys::LastReward) == 1;
+        EXPECT_EQ(saved.HasKey(PrefKeys::LastRewardTime), claimed);
+        EXPECT_EQ(saved.GetInt(PrefKeys::FreeCash), claimed ? 100 : 0);
+        EXPECT_EQ(saved.GetInt(PrefKeys::TotalEarning), claimed ? 100 : 0);
+        EXPECT_EQ(saved.GetInt(PrefKeys::DoubleR), claimed ? 100 : 0);
+    }
+    EXPECT_EQ(end, engine::testing::CutEnd::Finished);
+    EXPECT_GT(cut, 0);
 }
 
 }  // namespace
