@@ -1,5 +1,6 @@
 #include "services/PushNotifications.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/PrefKeys.h"
@@ -11,6 +12,15 @@
 #include "services/AdsLoader.h"
 
 namespace game {
+namespace {
+
+bool IsScheduled(const engine::NotificationService& service, const std::string& channel) {
+    return std::any_of(
+        service.notifications().begin(), service.notifications().end(),
+        [&](const engine::ScheduledNotification& s) { return s.channelId == channel; });
+}
+
+}  // namespace
 
 // A fixed seed keeps headless runs reproducible; each notification still draws its own hours.
 PushNotifications::PushNotifications() : random_(20240501u) {
@@ -67,7 +77,13 @@ engine::Routine PushNotifications::SendNotifications() {
         const engine::DateTime now =
             clock != nullptr ? clock->Now() : engine::DeviceClock::SystemNow();
         n.fireTime = now + engine::TimeSpan::FromHours(hours(random_));
-        service->SendNotification(n, "channel_" + std::to_string(i));
+        const std::string channel = "channel_" + std::to_string(i);
+        // A run that stopped before the set was complete already scheduled the first ones:
+        // each reminder is scheduled once, however often the scheduling was interrupted.
+        if (IsScheduled(*service, channel)) {
+            continue;
+        }
+        service->SendNotification(n, channel);
     }
     engine::PlayerPrefs& prefs = runtime().Service<engine::PlayerPrefs>();
     prefs.SetInt(PrefKeys::NotificationsSent, 1);

@@ -11,7 +11,8 @@ namespace game {
 
 // Schedules the reminder notifications once per installation: seven, each on its own
 // channel, each firing a whole number of hours from 36 to 47 after the scheduling. The texts
-// and the on/off switch are those of the AdsLoader.
+// and the on/off switch are those of the AdsLoader. A channel that already holds a reminder
+// (from a run that stopped halfway) is not given a second one.
 class PushNotifications : public engine::Component {
 public:
     static constexpr int Count = 7;

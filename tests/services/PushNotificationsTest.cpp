@@ -78,5 +78,35 @@ TEST_F(PushNotificationsTest, NothingWhenSwitchedOffOrAlreadySent) {
     }
 }
 
+// The game stops after `sent` reminders were scheduled and before "NotificationsSent" was
+// written; the next run schedules the rest, and each channel ends with exactly one.
+class PushNotificationsInterrupted : public PushNotificationsTest,
+                                     public ::testing::WithParamInterface<int> {};
+
+TEST_P(PushNotificationsInterrupted, TheNextRunLeavesExactlyOneOfEach) {
+    const int sent = GetParam();
+    runtime.AddService<engine::DeviceClock>().SetFixed(start);
+    Start();
+    Run(5.5 + sent);  // channels at 5 s, then one reminder a second
+    ASSERT_EQ(service().notifications().size(), static_cast<size_t>(sent));
+    for (auto* push : runtime.FindObjectsOfType<PushNotifications>()) {
+        runtime.Destroy(push);  // the run stops here
+    }
+    prefs.SetInt(PrefKeys::NotificationsSent, 0);  // after the seventh: its save is what is lost
+
+    runtime.CreateObject("NextRun")->AddComponent<PushNotifications>();
+    Run(20.0);
+    EXPECT_EQ(prefs.GetInt(PrefKeys::NotificationsSent), 1);
+    const engine::NotificationService kept(dir.path());  // what the phone holds
+    std::multiset<std::string> channels;
+    for (const engine::ScheduledNotification& s : kept.notifications()) {
+        channels.insert(s.channelId);
+    }
+    EXPECT_EQ(channels.size(), 7u);
+    EXPECT_EQ(std::set<std::string>(channels.begin(), channels.end()).size(), 7u);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoppedAfter, PushNotificationsInterrupted, ::testing::Values(0, 3, 6, 7));
+
 }  // namespace
 }  // namespace game
