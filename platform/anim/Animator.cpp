@@ -22,7 +22,25 @@ const char* TypeName(AnimatorParameterType type) {
     return "?";
 }
 
+// Depth first below `root` (not `root` itself): the first object of that name.
+Transform* FindDescendant(Transform* root, std::string_view name) {
+    for (Transform* child : root->children()) {
+        if (child->gameObject()->name == name) {
+            return child;
+        }
+        if (Transform* found = FindDescendant(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+Animator::Animator() {
+    // State names stay short; reserving keeps switching states free of allocation.
+    currentState_.reserve(32);
+}
 
 AnimatorParameter* Animator::Find(std::string_view name) {
     for (AnimatorParameter& p : parameters_) {
@@ -122,16 +140,238 @@ bool Animator::HasParameter(std::string_view name) const {
     return Find(name) != nullptr;
 }
 
+int Animator::ParameterIndex(std::string_view name) const {
+    for (size_t i = 0; i < parameters_.size(); ++i) {
+        if (parameters_[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+AnimatorParameter* Animator::At(int index, AnimatorParameterType type) {
+    if (index < 0 || static_cast<size_t>(index) >= parameters_.size()) {
+        return nullptr;
+    }
+    AnimatorParameter& p = parameters_[static_cast<size_t>(index)];
+    return p.type == type ? &p : nullptr;
+}
+
+float Animator::GetFloat(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= parameters_.size()) {
+        return 0.0f;
+    }
+    return parameters_[static_cast<size_t>(index)].floatValue;
+}
+
+bool Animator::GetBool(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= parameters_.size()) {
+        return false;
+    }
+    return parameters_[static_cast<size_t>(index)].boolValue;
+}
+
+int Animator::GetInteger(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= parameters_.size()) {
+        return 0;
+    }
+    return parameters_[static_cast<size_t>(index)].intValue;
+}
+
+void Animator::SetFloat(int index, float value) {
+    if (AnimatorParameter* p = At(index, AnimatorParameterType::Float)) {
+        p->floatValue = value;
+        p->velocity = 0.0f;
+    }
+}
+
+void Animator::SetFloat(int index, float value, float dampTime, float deltaTime) {
+    if (AnimatorParameter* p = At(index, AnimatorParameterType::Float)) {
+        p->floatValue = Mathf::SmoothDamp(p->floatValue, value, p->velocity, dampTime, deltaTime);
+    }
+}
+
+void Animator::SetBool(int index, bool value) {
+    if (AnimatorParameter* p = At(index, AnimatorParameterType::Bool)) {
+        p->boolValue = value;
+    }
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    bound_ = false;
+    joints_.clear();
+    player_.Reset(controller_.get());
+    FollowPlayer();
+    stateTime_ = 0.0f;
+    if (controller_ == nullptr) {
+        return;
+    }
+    // The declared parameters come first, in the controller's order, so their indices are
+    // the controller's; values already set under the same name and type carry over, and
+    // parameters the controller does not know are kept after them.
+    std::vector<AnimatorParameter> merged;
+    merged.reserve(controller_->parameters().size() + parameters_.size());
+    for (const ParameterSpec& spec : controller_->parameters()) {
+        AnimatorParameter& p = merged.emplace_back();
+        p.name = spec.name;
+        p.type = spec.type;
+        p.floatValue = spec.defaultValue;
+        p.intValue = static_cast<int>(spec.defaultValue);
+        p.boolValue = spec.defaultValue != 0.0f;
+        if (const AnimatorParameter* old = Find(spec.name);
+            old != nullptr && old->type == spec.type) {
+            p = *old;
+        }
+    }
+    for (const AnimatorParameter& old : parameters_) {
+        if (controller_->ParameterIndex(old.name) < 0) {
+            merged.push_back(old);
+        }
+    }
+    parameters_ = std::move(merged);
+}
+
+void Animator::ApplyDefaults() {
+    const auto& specs = controller_->parameters();
+    for (size_t i = 0; i < specs.size() && i < parameters_.size(); ++i) {
+        AnimatorParameter& p = parameters_[i];
+        p.floatValue = specs[i].defaultValue;
+        p.intValue = static_cast<int>(specs[i].defaultValue);
+        p.boolValue = specs[i].defaultValue != 0.0f;
+        p.velocity = 0.0f;
+    }
+}
+
 void Animator::Play(std::string_view state) {
     if (currentState_ == state) {
         return;
     }
     currentState_ = state;
     stateTime_ = 0.0f;
+    if (controller_ != nullptr) {
+        const int index = controller_->StateIndex(state);
+        if (index < 0) {
+            Log::Warning("ANIM", gameObject()->name + ": no state '" + std::string(state) +
+                                     "' in " + controller_->name);
+        }
+        player_.Jump(index);
+    }
+}
+
+void Animator::CrossFade(std::string_view state, float duration) {
+    if (controller_ == nullptr) {
+        Play(state);
+        return;
+    }
+    const int index = controller_->StateIndex(state);
+    if (index < 0 || index == player_.currentState()) {
+        Play(state);
+        return;
+    }
+    player_.CrossFade(index, duration);
+    FollowPlayer();
+}
+
+void Animator::FollowPlayer() {
+    const int state = player_.currentState();
+    if (controller_ == nullptr || state < 0) {
+        return;
+    }
+    const std::string& name = controller_->states()[static_cast<size_t>(state)].name;
+    if (currentState_ != name) {
+        currentState_ = name;
+        stateTime_ = 0.0f;
+    }
+}
+
+Transform* Animator::joint(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= joints_.size()) {
+        return nullptr;
+    }
+    GameObject* o = joints_[static_cast<size_t>(index)].object.get();
+    return o != nullptr ? o->transform() : nullptr;
+}
+
+void Animator::Rebind() {
+    bound_ = false;
+    Bind();
+}
+
+void Animator::Bind() {
+    bound_ = true;
+    joints_.clear();
+    if (controller_ == nullptr) {
+        return;
+    }
+    int missing = 0;
+    joints_.reserve(controller_->joints.size());
+    for (const std::string& name : controller_->joints) {
+        BoundJoint& j = joints_.emplace_back();
+        if (Transform* t = FindDescendant(transform(), name)) {
+            j.object = t->gameObject();
+            j.restRotation = t->localRotation();
+            j.restPosition = t->localPosition();
+        } else {
+            ++missing;
+        }
+    }
+    if (missing > 0) {
+        Log::Warning("ANIM", gameObject()->name + ": " + std::to_string(missing) + " of " +
+                                 std::to_string(joints_.size()) + " joints of " +
+                                 controller_->name + " not found");
+    }
+}
+
+void Animator::ShowPose() {
+    const Pose& pose = player_.pose();
+    const size_t n = std::min(pose.size(), joints_.size());
+    for (size_t i = 0; i < n; ++i) {
+        BoundJoint& j = joints_[i];
+        GameObject* o = j.object.get();
+        if (o == nullptr) {
+            continue;
+        }
+        Transform* t = o->transform();
+        t->SetLocalRotation(j.restRotation * pose[i].rotation);
+        t->SetLocalPosition(j.restPosition + pose[i].position);
+    }
+}
+
+void Animator::OnEnable() {
+    if (leftPlay_ && controller_ != nullptr && !keepAnimatorStateOnDisable) {
+        ApplyDefaults();
+        player_.Restart();
+        FollowPlayer();
+        stateTime_ = 0.0f;
+    }
+    leftPlay_ = false;
+}
+
+void Animator::OnDisable() {
+    leftPlay_ = true;
 }
 
 void Animator::Update() {
-    stateTime_ += runtime().time().deltaTime * speed;
+    const float dt = runtime().time().deltaTime * speed;
+    stateTime_ += dt;
+    if (controller_ == nullptr) {
+        return;
+    }
+    if (!bound_) {
+        Bind();
+    }
+    const unsigned entries = player_.entryCount();
+    const Vector3 root = player_.Step(dt, parameters_, *this, *gameObject());
+    if (player_.entryCount() != entries) {
+        FollowPlayer();
+        stateTime_ = 0.0f;
+    }
+    ShowPose();
+    if (applyRootMotion && root.sqrMagnitude() > 0.0f) {
+        Transform* t = transform();
+        t->SetPosition(t->position() + t->rotation() * root);
+    }
 }
 
 }  // namespace engine
