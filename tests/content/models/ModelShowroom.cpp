@@ -1,0 +1,189 @@
+// A showroom of every model on a plain ground under the game's sky and sun, photographed
+// from a few places: the way to look at the models while the gameplay scene is built.
+//
+//   glacivar_models_showroom OUT_DIR [WIDTHxHEIGHT]
+//
+// writes OUT_DIR/<shot>.png for each shot below.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/WindowLoop.h"
+#include "content/models/CarModels.h"
+#include "content/models/ModelKit.h"
+#include "content/models/ModelTemplates.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+using engine::Vector3;
+
+struct Placed {
+    const char* model;
+    Vector3 at;
+    float yaw;
+};
+
+// Road vehicles along z = 0, air and hover vehicles along z = 14, props along z = 26,
+// effects along z = 40.
+const std::vector<Placed> kPlaced{
+    {"Sedan", {-27, 0, 0}, 35},
+    {"Hatchback", {-21, 0, 0}, 35},
+    {"SUV", {-15, 0, 0}, 35},
+    {"Taxi", {-9, 0, 0}, 35},
+    {"SportsCar", {-3, 0, 0}, 35},
+    {"PoliceCar", {3, 0, 0}, 35},
+    {"GangsterCar", {9, 0, 0}, 35},
+    {"KidnapperCar", {15, 0, 0}, 35},
+    {"Van", {22, 0, 0}, 35},
+    {"BombVan", {29, 0, 0}, 35},
+    {"Truck", {37, 0, 0}, 35},
+    {"LoadedTruck", {47, 0, 0}, 35},
+    {"PoliceHelicopter", {-20, 0, 14}, 50},
+    {"MissionHelicopter", {-6, 0, 14}, 50},
+    {"HoverBoard", {4, 0.6f, 14}, 35},
+    {"HoverBike", {9, 0.7f, 14}, 35},
+    {"HoverCar", {16, 0.8f, 14}, 35},
+    {"CarWreck", {26, 0, 14}, 35},
+    {"VanWreck", {33, 0, 14}, 35},
+    {"TruckWreck", {42, 0, 14}, 35},
+    {"HelicopterWreck", {56, 0, 14}, 20},
+    {"Debris", {64, 0, 14}, 0},
+    {"Coin", {-12, 0, 26}, 30},
+    {"CheckPoint", {-8, 0, 26}, 0},
+    {"FinalCheckPoint", {-3, 0, 26}, 0},
+    {"GuidanceArrow", {1, 1.2f, 26}, 60},
+    {"ParkingBay", {6, 0, 26}, 0},
+    {"FireSpot", {11, 0, 26}, 0},
+    {"Bomb", {15, 0, 26}, 30},
+    {"ShotGun", {18, 1.0f, 26}, 90},
+    {"Sniper", {18, 1.4f, 26}, 90},
+    {"Rifle", {18, 1.8f, 26}, 90},
+    {"IceBurst", {-12, 1.2f, 40}, 90},
+    {"FreezeFX", {-6, 0, 40}, 0},
+    {"ShatterFX", {-1, 0, 40}, 0},
+    {"RedFlare", {4, 1.0f, 40}, 0},
+    {"BeamSparks", {8, 0.2f, 40}, 0},
+    {"Explosion", {14, 0, 40}, 0},
+    {"SnowBeam", {20, 1.0f, 40}, 90},
+    {"MuzzleFlash", {25, 1.0f, 40}, 90},
+};
+
+struct Shot {
+    const char* name;
+    Vector3 eye;
+    Vector3 target;
+    float fov;
+    float seconds;  // played since the effects were (re)started
+};
+
+const std::vector<Shot> kShots{
+    {"cars-left", {-18, 4.5f, -13}, {-12, 0.8f, 0}, 50, 1.0f},
+    {"cars-right", {22, 5.0f, -15}, {28, 1.0f, 0}, 50, 1.0f},
+    {"cars-close", {-3.0f, 2.2f, -6.5f}, {0, 0.7f, 0}, 45, 1.0f},
+    {"air", {-10, 7, -8}, {-10, 1.5f, 14}, 55, 1.0f},
+    {"hover", {10, 3.5f, 5}, {10, 0.8f, 14}, 45, 1.0f},
+    {"wrecks", {40, 6, 0}, {44, 0.8f, 14}, 55, 1.5f},
+    {"props", {2, 4.5f, 16}, {2, 1.2f, 26}, 55, 1.2f},
+    {"guns", {15.5f, 1.5f, 24.6f}, {18, 1.4f, 26}, 40, 1.0f},
+    {"effects-a", {-4, 3.5f, 31}, {-4, 1.2f, 40}, 55, 0.5f},
+    {"effects-b", {15, 3.5f, 31}, {16, 1.5f, 40}, 55, 0.35f},
+};
+
+void BuildStage(engine::Runtime& rt) {
+    content::RegisterModelTemplates(rt);
+    engine::GameObject* sun = rt.CreateObject("Directional Light");
+    sun->transform()->SetEulerAngles({48.0f, 32.0f, 0.0f});
+    sun->AddComponent<engine::Light>()->shadowStrength = 0.7f;
+    content::ModelKit& kit = content::ModelKit::Of(rt);
+    content::AddPart(rt.CreateObject("Stage")->transform(), "Ground",
+                     kit.Primitive(engine::PrimitiveType::Plane),
+                     kit.Lit("ShowroomGround", {0.62f, 0.64f, 0.66f, 1.0f}, 0.05f),
+                     {15.0f, 0.0f, 20.0f}, {16.0f, 1.0f, 10.0f});
+    for (const Placed& p : kPlaced) {
+        engine::GameObject* o = content::BuildModel(rt, nullptr, p.model, p.model);
+        o->transform()->SetPosition(p.at);
+        o->transform()->SetEulerAngles({0.0f, p.yaw, 0.0f});
+        for (engine::Transform* child : o->transform()->children()) {
+            // Parked hover vehicles show their marker; beams and effects are shown here.
+            const std::string& n = child->gameObject()->name;
+            if (n == "snowBeam" || n == "Effect" || n == "smoke") {
+                child->gameObject()->SetActive(false);
+            }
+        }
+    }
+}
+
+// Restarts every effect of the effects row, so each shot catches them mid-play.
+void RestartEffects(engine::Runtime& rt) {
+    for (const Placed& p : kPlaced) {
+        if (p.at.z >= 39.0f) {
+            if (engine::GameObject* o = rt.Find(p.model)) {
+                o->SetActive(false);
+                o->SetActive(true);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUT_DIR [WIDTHxHEIGHT] [SHOT]\n", argv[0]);
+        return 2;
+    }
+    const std::string out = argv[1];
+    int width = 1280;
+    int height = 720;
+    if (argc >= 3 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "bad size %s\n", argv[2]);
+        return 2;
+    }
+    const std::string only = argc >= 4 ? argv[3] : "";
+    engine::Runtime rt;
+    app::WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.hidden = true;
+    options.requireDisplay = false;
+    options.vsync = false;
+    std::string error;
+    auto window = app::GameWindow::Open(rt, options, &error);
+    if (window == nullptr) {
+        std::fprintf(stderr, "no window: %s\n", error.c_str());
+        return 1;
+    }
+    BuildStage(rt);
+    engine::GameObject* cam = rt.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->farClipPlane = 300.0f;
+    constexpr float kStep = 1.0f / 60.0f;
+    for (const Shot& shot : kShots) {
+        if (!only.empty() && only != shot.name) {
+            continue;
+        }
+        cam->transform()->SetPosition(shot.eye);
+        cam->transform()->LookAt(shot.target);
+        camera->fieldOfView = shot.fov;
+        RestartEffects(rt);
+        for (int i = 0; i < static_cast<int>(shot.seconds / kStep); ++i) {
+            rt.Frame(kStep);
+        }
+        const std::string path = out + "/" + shot.name + ".png";
+        if (!window->SaveScreenshot(path)) {
+            std::fprintf(stderr, "could not write %s\n", path.c_str());
+            return 1;
+        }
+        std::printf("%s\n", path.c_str());
+    }
+    return 0;
+}
