@@ -1,12 +1,35 @@
 #include "app/DataDirectory.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace app {
+namespace {
 
-std::string ResolveDataDirectory(const std::string& requested, std::string& error) {
+// Whether a file can be made in dir: permissions alone do not tell (a read-only mount, a
+// directory of the system); trying does. `why` is the system's reason when not.
+bool CanWriteIn(const std::filesystem::path& dir, std::string& why) {
+    const std::filesystem::path probe = dir / (".glacivar-write-check-" + std::to_string(getpid()));
+    const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return true;
+}
+
+}  // namespace
+
+std::string ResolveDataDirectory(const std::string& requested, std::string& error,
+                                 bool forWriting) {
     std::filesystem::path dir;
     if (!requested.empty()) {
         dir = requested;
@@ -23,6 +46,12 @@ std::string ResolveDataDirectory(const std::string& requested, std::string& erro
     if (ec || !std::filesystem::is_directory(dir)) {
         error = "cannot use data directory " + dir.string() + ": " +
                 (ec ? ec.message() : std::string("not a directory"));
+        return "";
+    }
+    std::string why;
+    if (forWriting && !CanWriteIn(dir, why)) {
+        error = "cannot use data directory " + dir.string() + ": nothing can be saved in it (" +
+                why + ")";
         return "";
     }
     return dir.string();

@@ -36,6 +36,16 @@ Game::~Game() {
     Shutdown();
 }
 
+bool Game::CanSave(std::string* why) const {
+    const auto* prefs = runtime_->FindService<engine::PlayerPrefs>();
+    if (prefs != nullptr && prefs->IsPersistent()) {
+        return true;
+    }
+    *why = "cannot save in data directory " + dataDir_ + ": the preference store " + dataDir_ +
+           "/prefs.sqlite3 cannot be written (see " + dataDir_ + "/glacivar.log)";
+    return false;
+}
+
 void Game::Shutdown() {
     if (shutDown_) {
         return;

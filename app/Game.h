@@ -21,6 +21,8 @@ public:
     const std::string& dataDir() const { return dataDir_; }
     // Saves the preference store (quitting saves, as on the phone).
     void Shutdown();
+    // Whether the preference store has a file to save to; when not, `why` says so.
+    bool CanSave(std::string* why) const;
 
 private:
     std::string dataDir_;

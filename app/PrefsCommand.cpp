@@ -29,7 +29,8 @@ bool ParseFloat(const std::string& text, float& out) {
     errno = 0;
     char* end = nullptr;
     const float v = std::strtof(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || errno == ERANGE) {
+    // The game's floats are levels and distances: "nan" and "inf" are never one of them.
+    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) {
         return false;
     }
     out = v;
@@ -53,7 +54,19 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& dat
         err << kPrefsUsage << "\n";
         return 2;
     }
+    if (verb == "set" && args[1].empty()) {
+        err << "a key cannot be empty\n";
+        return 2;
+    }
     engine::PlayerPrefs prefs(dataDir + "/prefs.sqlite3");
+    // A change that did not reach the file is a failure, whatever the reason (logged above).
+    auto save = [&prefs, &err]() {
+        if (prefs.Save()) {
+            return 0;
+        }
+        err << "the change was not saved to " << prefs.Path() << "\n";
+        return 1;
+    };
     if (verb == "list") {
         for (const engine::PrefEntry& e : prefs.Entries()) {
             out << e.key << "\t" << engine::PrefEntry::TypeName(e.type) << "\t" << e.Text() << "\n";
@@ -77,13 +90,11 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& dat
             return 1;
         }
         prefs.DeleteKey(key);
-        prefs.Save();
-        return 0;
+        return save();
     }
     if (verb == "reset") {
         prefs.DeleteAll();
-        prefs.Save();
-        return 0;
+        return save();
     }
     // set KEY TYPE VALUE
     const auto type = engine::PrefEntry::TypeFromName(args[2]);
@@ -115,8 +126,7 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& dat
             prefs.SetString(key, value);
             break;
     }
-    prefs.Save();
-    return 0;
+    return save();
 }
 
 }  // namespace app

@@ -1,8 +1,6 @@
 // glacivar: the command line. See README.md for the modes and DESIGN notes in docs/.
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
@@ -14,6 +12,7 @@
 #include "app/WindowLoop.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Log.h"
+#include "platform/services/DataFile.h"
 #include "platform/services/NotificationService.h"
 
 namespace {
@@ -23,16 +22,21 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 constexpr const char* kPauseOnFocusLossKey = "PauseOnFocusLoss";
 
 bool LoadScript(const std::string& path, app::Script& script, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read script " + path;
-        return false;
+    std::string text;
+    std::string why;
+    switch (engine::DataFile::ReadText(path, app::kMaxScriptBytes, text, why)) {
+        case engine::DataFile::Read::Missing:
+            error = "cannot read script " + app::ScriptExcerpt(path, 200) + ": no such file";
+            return false;
+        case engine::DataFile::Read::Failed:
+            error = "cannot read script: " + app::ScriptExcerpt(why, 300);
+            return false;
+        case engine::DataFile::Read::Ok:
+            break;
     }
-    std::stringstream text;
-    text << file.rdbuf();
     std::string parseError;
-    if (!app::ParseScript(text.str(), script, parseError)) {
-        error = path + ":" + parseError;
+    if (!app::ParseScript(text, script, parseError)) {
+        error = app::ScriptExcerpt(path, 200) + ":" + parseError;
         return false;
     }
     return true;
@@ -46,6 +50,10 @@ int RunHeadless(const app::Options& options, const std::string& dataDir) {
         return 2;
     }
     app::Game game(options, dataDir);
+    if (!game.CanSave(&error)) {
+        std::cerr << "glacivar: " << error << "\n";
+        return 1;
+    }
     app::GameScriptTarget target(game.runtime(), nullptr);
     app::ScriptDriver driver(std::move(script), options.scriptPath, target);
 
@@ -83,6 +91,10 @@ int RunWindowed(const app::Options& options, const std::string& dataDir) {
         return 1;
     }
     app::Game game(options, dataDir);
+    if (!game.CanSave(&error)) {
+        std::cerr << "glacivar: " << error << "\n";
+        return 1;
+    }
     engine::Runtime& runtime = game.runtime();
     app::GameWindow* window = nullptr;
     app::GameScriptTarget target(runtime, [&window](const std::string& file) -> std::string {
@@ -168,8 +180,12 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    // Listing reads only; every other mode saves (a run saves progress and settings).
+    const bool onlyReads = options.mode == app::RunMode::Notifications ||
+                           (options.mode == app::RunMode::Prefs && !options.prefsArgs.empty() &&
+                            (options.prefsArgs[0] == "list" || options.prefsArgs[0] == "get"));
     std::string error;
-    const std::string dataDir = app::ResolveDataDirectory(options.dataDir, error);
+    const std::string dataDir = app::ResolveDataDirectory(options.dataDir, error, !onlyReads);
     if (dataDir.empty()) {
         std::cerr << "glacivar: " << error << "\n";
         return 1;

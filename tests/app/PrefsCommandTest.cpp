@@ -61,6 +61,10 @@ TEST_F(PrefsCommandTest, BadArgumentsChangeNothing) {
         {"set", "TotalCoins", "int", "12abc"},
         {"set", "TotalCoins", "int", "99999999999"},
         {"set", "TotalCoins", "float", "fast"},
+        {"set", "TotalCoins", "float", "nan"},
+        {"set", "TotalCoins", "float", "-inf"},
+        {"set", "TotalCoins", "float", "1e999"},
+        {"set", "", "int", "1"},
         {"list", "extra"},
     };
     for (const auto& args : bad) {
@@ -69,6 +73,17 @@ TEST_F(PrefsCommandTest, BadArgumentsChangeNothing) {
     }
     EXPECT_EQ(Run({"get", "TotalCoins"}), 0);
     EXPECT_EQ(out_.str(), "7\n");
+}
+
+// A store that cannot be written (here a directory stands where the file should be): the
+// edit is not kept, and the command says so with exit code 1.
+TEST_F(PrefsCommandTest, AChangeThatIsNotSavedFails) {
+    std::filesystem::create_directory(dir_ / "prefs.sqlite3");
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"set", "TotalCoins", "int", "1"}, {"reset"}}) {
+        EXPECT_EQ(Run(args), 1) << args[0];
+        EXPECT_NE(err_.str().find("not saved"), std::string::npos) << err_.str();
+    }
 }
 
 }  // namespace
