@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/KeyBindings.h"
 #include "app/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/GameObject.h"
@@ -49,29 +50,33 @@ std::string GameScriptTarget::ClickOperation(const std::string& operation) {
 }
 
 std::string GameScriptTarget::Press(const std::string& name) {
-    auto* input = runtime_.FindService<engine::Input>();
-    if (input == nullptr) {
-        return "no input for " + name;
-    }
-    input->Press(name, engine::InputSource::Script);
-    return "";
+    return Button(name, [](engine::Input& input, std::string_view button) {
+        input.Press(button, engine::InputSource::Script);
+    });
 }
 
 std::string GameScriptTarget::Release(const std::string& name) {
-    auto* input = runtime_.FindService<engine::Input>();
-    if (input == nullptr) {
-        return "no input for " + name;
-    }
-    input->Release(name, engine::InputSource::Script);
-    return "";
+    return Button(name, [](engine::Input& input, std::string_view button) {
+        input.Release(button, engine::InputSource::Script);
+    });
 }
 
 std::string GameScriptTarget::Tap(const std::string& name) {
+    return Button(name, [](engine::Input& input, std::string_view button) {
+        input.Tap(button, engine::InputSource::Script);
+    });
+}
+
+std::string GameScriptTarget::Button(
+    const std::string& name, const std::function<void(engine::Input&, std::string_view)>& act) {
     auto* input = runtime_.FindService<engine::Input>();
     if (input == nullptr) {
         return "no input for " + name;
     }
-    input->Tap(name, engine::InputSource::Script);
+    if (!IsScriptButton(*input, name)) {
+        return "no virtual button or key is called '" + name + "'";
+    }
+    act(*input, ScriptButtonName(name));
     return "";
 }
 
@@ -79,6 +84,9 @@ std::string GameScriptTarget::Axis(const std::string& name, float value) {
     auto* input = runtime_.FindService<engine::Input>();
     if (input == nullptr) {
         return "no input for " + name;
+    }
+    if (!IsScriptAxis(*input, name)) {
+        return "no virtual axis is called '" + name + "'";
     }
     input->SetAxis(name, value, engine::InputSource::Script);
     return "";

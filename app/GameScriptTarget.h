@@ -1,17 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "app/ScriptTarget.h"
 
 namespace engine {
+class Input;
 class Runtime;
-}
+}  // namespace engine
 
 namespace app {
 
 // Carries a script's actions into the running game: clicks go through the interface's hit
-// testing like a mouse click, key and axis commands through the input service.
+// testing like a mouse click, key and axis commands through the input service. A button,
+// key or axis name the game does not know (a typing error) is refused, so the script stops
+// at it instead of running on without effect.
 class GameScriptTarget : public ScriptTarget {
 public:
     using ScreenshotFn = std::function<std::string(const std::string& file)>;
@@ -30,6 +34,10 @@ public:
     int SettleFrames(bool wasClick) const override { return wasClick ? 2 : 0; }
 
 private:
+    // Acts on a known button or key; a name the game does not know is a script error.
+    std::string Button(const std::string& name,
+                       const std::function<void(engine::Input&, std::string_view)>& act);
+
     engine::Runtime& runtime_;
     ScreenshotFn screenshot_;
 };

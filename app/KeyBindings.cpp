@@ -68,6 +68,20 @@ constexpr ActionBinding kActions[] = {
     {"Pause", {"PauseButton"}},
 };
 
+// Virtual buttons and keys the game reads by name that no table above binds (the menu's
+// Enter and arrows are keys of their own; "Fire1" is the input layer's default fire button).
+// Gameplay code that reads a new one by name adds it here.
+constexpr const char* kReadButtons[] = {"Return", "Left",  "Right", "Up", "Down",
+                                        "Escape", "Fire1", "Tab",   "F11"};
+// Axes read by name that no table feeds.
+constexpr const char* kReadAxes[] = {"Mouse X", "Mouse Y"};
+
+struct KeyAlias {
+    const char* name;
+    const char* key;
+};
+constexpr KeyAlias kKeyAliases[] = {{"Enter", "Return"}};
+
 const ActionBinding* FindAction(std::string_view name) {
     for (const ActionBinding& a : kActions) {
         if (name == a.action) {
@@ -107,6 +121,51 @@ const char* ActionForPadButton(std::string_view button) {
         }
     }
     return nullptr;
+}
+
+std::string_view ScriptButtonName(std::string_view name) {
+    for (const KeyAlias& alias : kKeyAliases) {
+        if (name == alias.name) {
+            return alias.key;
+        }
+    }
+    return name;
+}
+
+bool IsScriptButton(const engine::Input& input, std::string_view name) {
+    name = ScriptButtonName(name);
+    if (input.HasControl(name) || FindAction(name) != nullptr) {
+        return true;
+    }
+    for (const KeyBinding& k : kKeys) {
+        if (name == k.key || (k.value == 0.0f && name == k.target)) {
+            return true;
+        }
+    }
+    for (const PadBinding& p : kPad) {
+        if (p.scale == 0.0f && name == p.target) {
+            return true;
+        }
+    }
+    return std::find(std::begin(kReadButtons), std::end(kReadButtons), name) !=
+           std::end(kReadButtons);
+}
+
+bool IsScriptAxis(const engine::Input& input, std::string_view name) {
+    if (input.HasAxis(name)) {
+        return true;
+    }
+    for (const KeyBinding& k : kKeys) {
+        if (k.value != 0.0f && name == k.target) {
+            return true;
+        }
+    }
+    for (const PadBinding& p : kPad) {
+        if (p.scale != 0.0f && name == p.target) {
+            return true;
+        }
+    }
+    return std::find(std::begin(kReadAxes), std::end(kReadAxes), name) != std::end(kReadAxes);
 }
 
 void ApplyBindings(engine::Input& input) {

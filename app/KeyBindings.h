@@ -53,6 +53,15 @@ std::span<const ActionBinding> ActionTable();
 const char* ActionForKey(std::string_view key);
 const char* ActionForPadButton(std::string_view button);
 
+// The names a QA script may press, release or tap, and set as axes: the keys and targets of
+// the tables above, the virtual buttons and keys the game reads by name that no table binds
+// (the list beside the tables, to extend when gameplay reads a new one), and whatever the
+// input layer already knows. A script may say "Enter" for SDL's "Return".
+bool IsScriptButton(const engine::Input& input, std::string_view name);
+bool IsScriptAxis(const engine::Input& input, std::string_view name);
+// The input layer's name for a script's button or key name (an alias resolved).
+std::string_view ScriptButtonName(std::string_view name);
+
 // Replaces the input layer's bindings with the tables above (actions excepted: those go
 // through ActionPresser).
 void ApplyBindings(engine::Input& input);

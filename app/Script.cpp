@@ -30,6 +30,25 @@ bool ParseNumber(const std::string& text, double& out) {
 
 }  // namespace
 
+std::string ScriptExcerpt(std::string_view text, size_t limit) {
+    size_t length = text.size();
+    if (length > limit) {
+        length = limit;
+        // Back off a cut that would fall inside a UTF-8 character.
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+            --length;
+        }
+    }
+    std::string out(text.substr(0, length));
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            c = '?';
+        }
+    }
+    return length < text.size() ? out + "..." : out;
+}
+
 bool ParseScript(const std::string& source, Script& out, std::string& error) {
     using Kind = ScriptCommand::Kind;
     std::istringstream in(source);
@@ -45,7 +64,7 @@ bool ParseScript(const std::string& source, Script& out, std::string& error) {
         const std::string verb = line.substr(0, space);
         const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
         auto bad = [&](const std::string& why) {
-            error = std::to_string(lineNumber) + ": " + why + " (\"" + line + "\")";
+            error = std::to_string(lineNumber) + ": " + why + " (\"" + ScriptExcerpt(line) + "\")";
             return false;
         };
         ScriptCommand cmd;
@@ -84,7 +103,7 @@ bool ParseScript(const std::string& source, Script& out, std::string& error) {
             }
             cmd.kind = Kind::Quit;
         } else {
-            return bad("unknown command '" + verb + "'");
+            return bad("unknown command '" + ScriptExcerpt(verb, 24) + "'");
         }
         out.commands.push_back(std::move(cmd));
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -21,7 +23,15 @@ struct Script {
 };
 
 // Parses a script: one command a line; blank lines and lines starting with '#' are skipped.
-// Returns false with "LINE: reason" in error for the first bad line.
+// Returns false with "LINE: reason" in error for the first bad line; the line is quoted as
+// an excerpt (below).
 bool ParseScript(const std::string& source, Script& out, std::string& error);
+
+// Text from a script as it may be shown on a terminal: control characters become '?', and
+// past `limit` bytes it is cut (at a character boundary) with "..." after it.
+std::string ScriptExcerpt(std::string_view text, size_t limit = 80);
+
+// The most a script file may hold; a longer one (or a device that never ends) is refused.
+inline constexpr size_t kMaxScriptBytes = 1024 * 1024;
 
 }  // namespace app

@@ -9,7 +9,9 @@ constexpr double kWaitEpsilon = 1e-6;
 }  // namespace
 
 ScriptDriver::Status ScriptDriver::Fail(const ScriptCommand& cmd, const std::string& message) {
-    failure_ = name_ + ":" + std::to_string(cmd.line) + ": " + message + " (\"" + cmd.text + "\")";
+    // The message may repeat the line's argument; both are shown as excerpts.
+    failure_ = ScriptExcerpt(name_, 200) + ":" + std::to_string(cmd.line) + ": " +
+               ScriptExcerpt(message, 200) + " (\"" + ScriptExcerpt(cmd.text) + "\")";
     return Status::Failed;
 }
 

@@ -45,6 +45,11 @@ public:
     bool GetKeyUp(std::string_view key) const { return GetButtonUp(key); }
 
     // Only button 0, the primary pointer, is tracked.
+    // Whether the layer knows a control or an axis of that name: bound, pressed, held or fed
+    // so far. Tools that take names from outside (QA scripts) tell typing errors by it.
+    bool HasControl(std::string_view name) const { return FindControl(name) != nullptr; }
+    bool HasAxis(std::string_view name) const { return FindAxis(name) != nullptr; }
+
     bool GetMouseButton(int button) const { return button == 0 && pointer_.held; }
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;

@@ -5,9 +5,10 @@
 
 namespace engine {
 
-// Small files of the data directory that the services keep (notifications, remote
-// settings): read whole with a size limit, written whole through a temporary file that
-// replaces the old one, so a crash never leaves half a file behind.
+// Small files the game reads and keeps (settings, notifications, remote settings, scripts):
+// read whole with a size limit, which holds for pipes and devices too (nothing more than the
+// limit is ever read), written whole through a temporary file that replaces the old one, so
+// a crash never leaves half a file behind. A directory is not a file to read.
 struct DataFile {
     enum class Read { Ok, Missing, Failed };
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/GameScriptTarget.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Runtime.h"
 
 namespace app {
 namespace {
@@ -60,6 +63,49 @@ TEST(Script, BadLinesNameTheirLine) {
         EXPECT_FALSE(ParseScript(source, s, error));
         EXPECT_EQ(error.rfind(expected, 0), 0u) << error;
     }
+}
+
+// A bad line reaches the terminal: shown once, short, and without its control characters.
+TEST(Script, ErrorsQuoteAShortPrintableExcerpt) {
+    const std::string escape = "\x1b]0;owned\x07\x1b[2J";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"jump" + escape + "\n",
+         "1: unknown command 'jump?]0;owned??[2J' (\"jump?]0;owned??[2J\")"},
+        {"wait " + escape + "\n", "1: wait needs a number of seconds (\"wait ?]0;owned??[2J\")"},
+    };
+    for (const auto& [source, expected] : cases) {
+        Script s;
+        std::string error;
+        EXPECT_FALSE(ParseScript(source, s, error));
+        EXPECT_EQ(error, expected);
+    }
+    Script s;
+    std::string error;
+    EXPECT_FALSE(ParseScript(std::string(1024 * 1024, 'x') + "\n", s, error));
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 200);
+    EXPECT_EQ(ScriptExcerpt("h\xc3\xa9ros", 2), "h...");  // never half a character
+}
+
+// Names a script presses or sets must be ones the game knows; a typing error is a failure.
+TEST(GameScriptTarget, UnknownButtonsKeysAndAxesAreRefused) {
+    engine::Runtime runtime;
+    runtime.AddService<engine::Input>();
+    GameScriptTarget target(runtime, nullptr);
+    for (const char* known : {"Jump", "X", "Escape", "Return", "Enter", "Space", "Rope", "Fire1"}) {
+        EXPECT_EQ(target.Press(known), "") << known;
+        EXPECT_EQ(target.Release(known), "") << known;
+        EXPECT_EQ(target.Tap(known), "") << known;
+    }
+    for (const char* unknown : {"Jmup", "", "jump", "Horizontal"}) {
+        EXPECT_NE(target.Press(unknown), "") << unknown;
+        EXPECT_NE(target.Tap(unknown), "") << unknown;
+        EXPECT_NE(target.Release(unknown), "") << unknown;
+    }
+    EXPECT_EQ(target.Axis("Horizontal", 1.0f), "");
+    EXPECT_EQ(target.Axis("Mouse X", 0.5f), "");
+    EXPECT_NE(target.Axis("Horizantal", 1.0f), "");
+    EXPECT_NE(target.Axis("Jump", 1.0f), "");
+    EXPECT_NE(target.Tap("Jmup").find("'Jmup'"), std::string::npos);
 }
 
 TEST(ScriptDriver, WaitsCountRealTimeAndActionsRunBetweenFrames) {
