@@ -1,11 +1,12 @@
 #include "core/GameSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/DataFile.h"
+#include "platform/services/JsonText.h"
+#include "platform/services/ServicesSettings.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,7 @@ GameSettings GameSettings::Defaults() {
 
 GameSettings GameSettings::Parse(const std::string& text, const std::string& origin) {
     GameSettings s = Defaults();
-    const json root = json::parse(text, nullptr, false);
+    const json root = engine::JsonText::Parse(text);
     if (root.is_discarded() || !root.is_object()) {
         engine::Log::Warning("SETTINGS", origin + " is not a JSON object; using the defaults");
         return s;
@@ -71,13 +72,18 @@ GameSettings GameSettings::Parse(const std::string& text, const std::string& ori
 
 GameSettings GameSettings::Load(const std::filesystem::path& dataDir) {
     const std::filesystem::path path = dataDir / FileName;
-    std::ifstream in(path);
-    if (!in) {
-        return Defaults();
+    std::string text;
+    std::string error;
+    switch (engine::DataFile::ReadText(path, engine::ServicesSettings::MaxFileBytes, text, error)) {
+        case engine::DataFile::Read::Ok:
+            return Parse(text, path.string());
+        case engine::DataFile::Read::Failed:
+            engine::Log::Warning("SETTINGS", error + "; using the defaults");
+            return Defaults();
+        case engine::DataFile::Read::Missing:
+            break;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    return Defaults();
 }
 
 const GameSettings& GameSettings::Of(engine::Runtime& runtime) {

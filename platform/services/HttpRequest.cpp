@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <mutex>
 
 namespace engine {
@@ -98,7 +100,9 @@ bool HttpRequest::Start(Options options) {
     return true;
 }
 
-void HttpRequest::Cancel() { cancel_.store(true); }
+void HttpRequest::Cancel() {
+    cancel_.store(true);
+}
 
 bool HttpRequest::WaitFor(std::chrono::milliseconds limit) {
     std::unique_lock lock(mutex_);
@@ -144,7 +148,10 @@ bool HttpRequest::Attempt(std::string& body, long& status, std::string& error) {
         return false;
     }
     Transfer transfer{&body, options_.maxBytes, false, &cancel_};
-    const long timeoutMs = static_cast<long>(options_.timeoutSeconds * 1000.0);
+    // curl reads a limit of 0 as "none": a limit below a millisecond is one millisecond, so
+    // a silent server can never hold the request open for ever.
+    const long timeoutMs =
+        std::max(1L, static_cast<long>(std::ceil(options_.timeoutSeconds * 1000.0)));
     curl_easy_setopt(curl, CURLOPT_URL, options_.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

@@ -1,12 +1,12 @@
 #include "platform/services/ServicesSettings.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/runtime/Log.h"
+#include "platform/services/DataFile.h"
 #include "platform/services/HttpRequest.h"
+#include "platform/services/JsonText.h"
 
 namespace engine {
 namespace {
@@ -45,7 +45,7 @@ void ReadText(const json& root, const char* key, std::string& target, const std:
 
 ServicesSettings ServicesSettings::Parse(const std::string& text, const std::string& origin) {
     ServicesSettings s;
-    const json root = json::parse(text, nullptr, false);
+    const json root = JsonText::Parse(text);
     if (root.is_discarded() || !root.is_object()) {
         Log::Warning("SERVICES", origin + " is not a JSON object; using the defaults");
         return s;
@@ -94,11 +94,17 @@ ServicesSettings ServicesSettings::Parse(const std::string& text, const std::str
 ServicesSettings ServicesSettings::Load(const std::filesystem::path& dataDir) {
     ServicesSettings s;
     const std::filesystem::path path = dataDir / FileName;
-    std::ifstream in(path);
-    if (in) {
-        std::stringstream text;
-        text << in.rdbuf();
-        s = Parse(text.str(), path.string());
+    std::string text;
+    std::string error;
+    switch (DataFile::ReadText(path, MaxFileBytes, text, error)) {
+        case DataFile::Read::Ok:
+            s = Parse(text, path.string());
+            break;
+        case DataFile::Read::Failed:
+            Log::Warning("SERVICES", error + "; using the defaults");
+            break;
+        case DataFile::Read::Missing:
+            break;
     }
     s.dataDir = dataDir;
     return s;

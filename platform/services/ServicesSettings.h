@@ -9,7 +9,8 @@ namespace engine {
 // The settings of the local services: where their files go and how the four ad networks,
 // the remote settings and the world clock behave. Read from "settings.json" in the data
 // directory (the same file as the game's addresses); every entry has a default, and an
-// entry of the wrong type or out of range keeps it, with a log line.
+// entry of the wrong type or out of range (a number too large for a double included) keeps
+// it, with a log line.
 //
 //   "platform"                       "desktop" | "android" | "ios" (the command line wins)
 //   "adFillRates"                    {"Quorl": 1.0, "Merrow": 1.0, "Talvo": 1.0, "Vondra": 1.0}
@@ -23,6 +24,8 @@ namespace engine {
 //                                    address (seconds and fractions included)
 struct ServicesSettings {
     static constexpr const char* FileName = "settings.json";
+    // A larger file (or one that is not a file) is not read; its defaults serve.
+    static constexpr size_t MaxFileBytes = 256 * 1024;
     static constexpr size_t NetworkCount = 4;
     static constexpr std::array<const char*, NetworkCount> NetworkNames = {"Quorl", "Merrow",
                                                                            "Talvo", "Vondra"};

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/runtime/Runtime.h"
+#include "tests/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,18 @@ TEST(GameSettingsTest, AnythingButAWebAddressKeepsTheDefault) {
     }
 }
 
+// One number too large for a double spoils its own entry only, with a log line.
+TEST(GameSettingsTest, AnOutOfRangeNumberKeepsOnlyItsOwnDefault) {
+    engine::LogCapture log;
+    const GameSettings s = GameSettings::Parse(
+        R"({"storePageUrl": 1e999, "privacyPolicyUrl": "https://example.org/p", "x": [-1E400]})",
+        "test");
+    EXPECT_EQ(s.privacyPolicyUrl, "https://example.org/p");
+    EXPECT_EQ(s.storePageUrl, GameSettings::Defaults().storePageUrl);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("'storePageUrl'"), std::string::npos) << log.lines[0];
+}
+
 TEST(GameSettingsTest, LoadsFromTheDataDirectoryOrFallsBack) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / "settings-test";
     std::filesystem::remove_all(dir);
@@ -51,6 +64,14 @@ TEST(GameSettingsTest, LoadsFromTheDataDirectoryOrFallsBack) {
     EXPECT_EQ(GameSettings::Load(dir).developerPageUrl, GameSettings::Defaults().developerPageUrl);
     std::ofstream(dir / "settings.json") << R"({"developerPageUrl": "https://example.org/dev"})";
     EXPECT_EQ(GameSettings::Load(dir).developerPageUrl, "https://example.org/dev");
+    // A file past the size cap, or a directory in its place, is not read.
+    std::ofstream(dir / "settings.json")
+        << R"({"developerPageUrl": "https://example.org/dev", "pad": ")"
+        << std::string(300 * 1024, ' ') << "\"}";
+    EXPECT_EQ(GameSettings::Load(dir).developerPageUrl, GameSettings::Defaults().developerPageUrl);
+    std::filesystem::remove(dir / "settings.json");
+    std::filesystem::create_directory(dir / "settings.json");
+    EXPECT_EQ(GameSettings::Load(dir).developerPageUrl, GameSettings::Defaults().developerPageUrl);
     std::filesystem::remove_all(dir);
 
     engine::Runtime runtime;
