@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,12 @@ public:
         Write(LogLevel::Error, subsystem, message);
     }
 
-    // Appends every later line to this file (the data directory's log); "" closes it.
-    static bool SetFile(const std::string& path);
+    // Appends every later line to this file (the data directory's log); "" closes it. The
+    // file never grows past maxBytes: when it is full (also when it is opened full) it
+    // becomes <path>.1, replacing the older one, and a fresh file takes its place, so the
+    // log holds the latest lines in at most twice maxBytes.
+    static constexpr size_t DefaultMaxFileBytes = 1024 * 1024;
+    static bool SetFile(const std::string& path, size_t maxBytes = DefaultMaxFileBytes);
     // Lines below this level are not written to stderr (the file gets everything from Info).
     static void SetStderrThreshold(LogLevel level);
 

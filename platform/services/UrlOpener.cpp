@@ -110,7 +110,11 @@ bool UrlOpener::Open(std::string_view address) {
     }
     const std::string url(address);
     if (mode_ == Mode::Record) {
+        if (recorded_.size() == KeptRecords) {
+            recorded_.erase(recorded_.begin());
+        }
         recorded_.push_back({program_, url});
+        ++recordedCount_;
         Log::Info("DEVICE", "would open " + url);
         return true;
     }

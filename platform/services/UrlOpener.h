@@ -32,8 +32,12 @@ public:
 
     Mode mode() const { return mode_; }
     void SetMode(Mode mode) { mode_ = mode; }
-    // Every command recorded so far: the program followed by its arguments.
+    // The most recent commands recorded (at most KeptRecords, oldest first): the program
+    // followed by its arguments. A long run records without growing.
+    static constexpr size_t KeptRecords = 32;
     const std::vector<std::vector<std::string>>& recorded() const { return recorded_; }
+    // Every command recorded since the opener was made.
+    size_t recordedCount() const { return recordedCount_; }
 
     // Collects openers that have finished, without waiting.
     void ReapFinished();
@@ -47,6 +51,7 @@ private:
     Mode mode_;
     std::string program_;
     std::vector<std::vector<std::string>> recorded_;
+    size_t recordedCount_ = 0;
     std::vector<pid_t> children_;
 };
 

@@ -26,6 +26,19 @@ TEST(UrlOpenerTest, AnAllowedAddressIsTheOpenersOnlyArgument) {
     }
 }
 
+// A headless soak opens addresses for hours: the record keeps only the latest.
+TEST(UrlOpenerTest, RecordingKeepsOnlyTheLatestCommands) {
+    UrlOpener opener(UrlOpener::Mode::Record);
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_TRUE(opener.Open("https://example.com/page" + std::to_string(i)));
+    }
+    EXPECT_EQ(opener.recorded().size(), UrlOpener::KeptRecords);
+    EXPECT_EQ(opener.recorded().back()[1], "https://example.com/page9999");
+    EXPECT_EQ(opener.recorded().front()[1],
+              "https://example.com/page" + std::to_string(10000 - UrlOpener::KeptRecords));
+    EXPECT_EQ(opener.recordedCount(), 10000u);
+}
+
 TEST(UrlOpenerTest, CommandsLocalFilesAndOptionsAreRefused) {
     const char* refused[] = {
         "",
