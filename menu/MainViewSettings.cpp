@@ -226,7 +226,7 @@ size_t MainView::LanguageCount() const {
 void MainView::SetSettingsData() {
     const engine::PlayerPrefs& prefs = runtime().Service<engine::PlayerPrefs>();
     selectedlanguage = StoredIndex(prefs.GetInt(PrefKeys::OldSelectedlang, 0), LanguageCount(),
-                                   PrefKeys::OldSelectedlang);
+                                   PrefKeys::OldSelectedlang, PrefKeys::DefaultSelectedLanguage);
     // Nothing writes "_Quality"; without it the engine keeps the level of the saved graphics
     // choice instead of falling back to medium each time the panel opens.
     const int quality = prefs.HasKey(GameUtils::QUALITY_LEVEL)
@@ -254,7 +254,7 @@ void MainView::SaveSettings() {
                     std::max<size_t>(controlsImages.size(), 1), PrefKeys::UserControls);
     selectedlanguage =
         StoredIndex(prefs.GetInt(PrefKeys::SelectedLanguage, PrefKeys::DefaultSelectedLanguage),
-                    LanguageCount(), PrefKeys::SelectedLanguage);
+                    LanguageCount(), PrefKeys::SelectedLanguage, PrefKeys::DefaultSelectedLanguage);
     prefs.SetInt(PrefKeys::OldSelectedlang, selectedlanguage);
     selectedSensitivity = controlSensitivity ? controlSensitivity->value() : selectedSensitivity;
     SetActive(SettingsPanel, false);
@@ -292,7 +292,7 @@ void MainView::ShowFlag() {
         return;
     }
     const int flag = StoredIndex(prefs.GetInt(PrefKeys::SelectedLanguage, 0), flagSprites.size(),
-                                 PrefKeys::SelectedLanguage);
+                                 PrefKeys::SelectedLanguage, PrefKeys::DefaultSelectedLanguage);
     flagbg->sprite = flagSprites[static_cast<size_t>(flag)];
 }
 

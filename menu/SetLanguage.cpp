@@ -17,10 +17,10 @@ void SetLanguage::Awake() {
         ChangeLanguage(PrefKeys::DefaultSelectedLanguage);
         return;
     }
-    // 2. The saved choice; an index the list does not have reads as the first language.
-    const int selected =
-        StoredIndex(prefs.GetInt(PrefKeys::SelectedLanguage, PrefKeys::DefaultSelectedLanguage),
-                    Languages.size(), PrefKeys::SelectedLanguage);
+    // 2. The saved choice; an index the list does not have reads as the default language.
+    const int selected = StoredIndex(
+        prefs.GetInt(PrefKeys::SelectedLanguage, PrefKeys::DefaultSelectedLanguage),
+        Languages.size(), PrefKeys::SelectedLanguage, PrefKeys::DefaultSelectedLanguage);
     ApplyLanguage(selected);
     gameObject()->SetActive(false);
     ShowOnlyTick(selected);

@@ -9,6 +9,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/Localization.h"
+#include "tests/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -83,13 +84,20 @@ TEST_F(SetLanguageTest, ALaterListAppliesTheSavedChoiceAndHides) {
         int stored;
         int shown;
     };
-    // A stored index the list does not have reads as the first language.
-    for (const Case c : {Case{0, 0}, Case{12, 12}, Case{16, 0}, Case{-5, 0}}) {
+    // A stored index the list does not have reads as the default language (3), as a store
+    // without the key would; the log names the list's real range.
+    for (const Case c : {Case{0, 0}, Case{12, 12}, Case{16, 3}, Case{-5, 3}}) {
         SCOPED_TRACE(c.stored);
         prefs_->SetInt("isLanguageSelected", 1);
         prefs_->SetInt("SelectedLanguage", c.stored);
+        engine::LogCapture log;
         SetLanguage* list = Create();
         EXPECT_EQ(localization_->CurrentLanguage(), names_[static_cast<size_t>(c.shown)]);
+        if (c.shown != c.stored) {
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].find("outside 0..15; using 3"), std::string::npos)
+                << log.lines[0];
+        }
         EXPECT_FALSE(list->gameObject()->activeSelf());
         EXPECT_EQ(ShownTicks(*list), std::vector<int>{c.shown});
         EXPECT_EQ(prefs_->GetInt("SelectedLanguage"), c.stored);  // reading changes nothing
