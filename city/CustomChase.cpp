@@ -1,0 +1,8 @@
+#include "city/CustomChase.h"
+
+namespace game {
+
+// Built with city life.
+void CustomChase::Update() {}
+
+}  // namespace game

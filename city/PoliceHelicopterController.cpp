@@ -1,0 +1,8 @@
+#include "city/PoliceHelicopterController.h"
+
+namespace game {
+
+// Built with city life.
+void PoliceHelicopterController::Update() {}
+
+}  // namespace game

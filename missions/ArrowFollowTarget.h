@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// The 3D guidance arrow over the hero (or the vehicle ridden): it points at the mission's
+// current target and walks the descriptor's ordered arrow targets as they are done.
+class ArrowFollowTarget : public engine::Component {
+public:
+    static ArrowFollowTarget* Instance;  // the arrow of the open gameplay scene
+
+    engine::Ref<engine::GameObject> Target;            // what the arrow points at
+    engine::Ref<engine::GameObject> PositionToFollow;  // what the arrow hovers over
+    int TargetIndex = 0;           // next entry of the descriptor's ArrowTargets to use
+    int TotalTargets = 0;          // number of entries in ArrowTargets
+    bool CanLookAtPlayer = false;  // the arrow moves and turns only while this is set
+
+    ArrowFollowTarget();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void SetTotalTargets();
+    void UpdateArrowTarget();
+};
+
+}  // namespace game

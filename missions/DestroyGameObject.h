@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// On vehicles, bombs and other destructibles: blown up once after a short delay, replaced by
+// a copy of its wreck, and counted in the missions that count wrecks.
+class DestroyGameObject : public engine::Component {
+public:
+    std::string explodedBody;  // name of the wreck's template in the runtime's Resources
+    engine::Ref<engine::GameObject> explodedBodyInstance;  // the wreck placed
+    bool isDestroyed = false;
+    bool destroyOnStart = false;
+
+    DestroyGameObject();
+
+    void Start() override;
+
+    void DestroyCar();
+    void DestroyWithMoreDelay();
+    void DestroyOnStart();
+    void DestroyObj();
+    void DestroyWithDelay();
+    void DestroyWithMoreDelay2();
+    void CheckLevel();
+    void CheckCarStatus();
+};
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "missions/MyArrowLookAt.h"
+
+namespace game {
+
+// Built with the mission flow.
+void MyArrowLookAt::Update() {}
+
+}  // namespace game

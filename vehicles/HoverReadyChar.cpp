@@ -1,0 +1,8 @@
+#include "vehicles/HoverReadyChar.h"
+
+namespace game {
+
+// Built with the vehicles.
+void HoverReadyChar::Start() {}
+
+}  // namespace game
