@@ -123,12 +123,12 @@ void FillShatterFX(engine::GameObject& root) {
     shards->shapeRadius = 1.0f;
     shards->startSpeed = 7.0f;
     shards->startLifetime = 1.3f;
-    shards->startSize = 0.45f;
+    shards->startSize = 0.32f;
     shards->endSizeMultiplier = 0.6f;
     shards->startRotationRange = 180.0f;
     shards->gravityModifier = 1.2f;
-    shards->startColor = {0.8f, 0.94f, 1.0f, 1.0f};
-    shards->endColor = {0.55f, 0.8f, 1.0f, 0.0f};
+    shards->startColor = {0.55f, 0.85f, 1.0f, 1.0f};
+    shards->endColor = {0.35f, 0.7f, 1.0f, 0.0f};
     shards->maxParticles = 96;
     shards->material = kit.Additive("IceShard", Color::white(), kit.Shard());
     ParticleSystem* dust = AddParticles(root.transform(), "Dust", {0.0f, 0.8f, 0.0f});
@@ -217,7 +217,7 @@ void FillExplosion(engine::GameObject& root) {
     flash->maxParticles = 2;
     flash->material = kit.Additive("FlareGlow", Color::white(), kit.SoftGlow());
     ParticleSystem* fireball = AddParticles(t, "Fireball", {0.0f, 1.0f, 0.0f});
-    OneShot(fireball, 0.25f, 30, 40.0f);
+    OneShot(fireball, 0.25f, 16, 24.0f);
     fireball->shape = ParticleShape::Sphere;
     fireball->shapeRadius = 1.0f;
     fireball->startSpeed = 4.5f;
@@ -227,12 +227,13 @@ void FillExplosion(engine::GameObject& root) {
     fireball->startRotationRange = 180.0f;
     fireball->drag = 2.5f;
     fireball->gravityModifier = -0.25f;
-    fireball->startColor = {1.0f, 0.78f, 0.3f, 1.0f};
-    fireball->endColor = {0.85f, 0.15f, 0.02f, 0.0f};
+    fireball->startColor = {1.0f, 0.6f, 0.18f, 0.6f};
+    fireball->endColor = {0.7f, 0.1f, 0.02f, 0.0f};
     fireball->maxParticles = 64;
     fireball->material = kit.Additive("Fireball", Color::white(), kit.Puff());
     ParticleSystem* smoke = AddParticles(t, "Smoke", {0.0f, 1.2f, 0.0f});
-    OneShot(smoke, 1.2f, 14, 12.0f);
+    OneShot(smoke, 1.2f, 10, 12.0f);
+    smoke->startDelay = 0.2f;
     smoke->shapeAngle = 35.0f;
     smoke->shapeRadius = 1.2f;
     smoke->startSpeed = 2.5f;
@@ -326,7 +327,7 @@ void FillSnowBeam(engine::GameObject& root) {
                              b.Cylinder({0.0f, 0.0f, 3.0f}, 0.15f, 6.0f, 2, 20, 1.6f);
                              return b.Build(false);
                          }),
-                kit.Additive("SnowCone", {0.55f, 0.85f, 1.0f, 0.28f}));
+                kit.Additive("SnowCone", {0.45f, 0.8f, 1.0f, 0.12f}));
     auto* r = cone->GetComponent<engine::MeshRenderer>();
     r->castShadows = false;
     r->receiveShadows = false;

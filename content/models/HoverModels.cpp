@@ -243,7 +243,7 @@ void FillHoverCar(engine::GameObject& root) {
                      m.Box({0.0f, 0.0f, -2.3f}, {1.4f, 0.08f, 0.05f});
                      return m.Build();
                  }),
-        kit.Lit("HoverCarPearl", {0.9f, 0.92f, 0.97f, 1.0f}, 0.8f));
+        kit.Lit("HoverCarCrimson", {0.82f, 0.1f, 0.18f, 1.0f}, 0.85f));
     body->GetComponent<engine::MeshRenderer>()->materials.push_back(GlowCyan(kit));
     AddPart(t, "Glass",
             kit.Mesh("HoverCarCanopy",
@@ -267,6 +267,11 @@ void FillHoverCar(engine::GameObject& root) {
                         }
                     }
                     m.Box({0.0f, 0.4f, -2.05f}, {1.6f, 0.05f, 0.35f});  // rear wing
+                    for (float side : {-1.0f, 1.0f}) {
+                        m.Profile({{-2.25f, 0.2f}, {-1.75f, 0.35f}, {-2.0f, 0.72f}, {-2.3f, 0.72f}},
+                                  0.03f, 0.03f, {side * 0.72f, 0.0f, 0.0f});        // tail fins
+                        m.Box({side * 0.97f, -0.28f, 0.0f}, {0.05f, 0.12f, 3.6f});  // side skirts
+                    }
                     return m.Build();
                 }),
             kit.Lit("Trim", {0.16f, 0.17f, 0.19f, 1.0f}, 0.4f));
@@ -286,20 +291,27 @@ void FillHoverCar(engine::GameObject& root) {
     for (float side : {-1.0f, 1.0f}) {
         AddJetFlames(t, {side * 0.55f, -0.05f, -2.5f}, {-90.0f, 0.0f, 0.0f}, 0.32f);
     }
-    car_parts::AddLamps(root, {0.66f, 0.02f, 2.27f}, {0.7f, 0.15f, -2.3f}, {0.42f, 0.06f, 0.06f});
+    car_parts::AddLamps(root, {0.6f, -0.12f, 2.42f}, {0.7f, 0.15f, -2.3f}, {0.46f, 0.05f, 0.06f});
     AddUnderglow(t, 2.6f, 5.4f, -0.48f);
     // The gull-wing door: hinged on the roof line, it swings up while "Driving" is on.
     engine::GameObject* door = AddMarker(t, "Door", {-0.56f, 0.86f, -0.35f});
-    AddPart(door->transform(), "Panel",
-            kit.Mesh("HoverCarDoor",
-                     [] {
-                         ModelMeshBuilder m("HoverCarDoor");
-                         m.Profile({{-0.8f, -0.56f}, {0.85f, -0.56f}, {0.5f, 0.0f}, {-0.5f, 0.0f}},
-                                   0.03f, 0.03f, {-0.24f, 0.0f, 0.0f});
-                         return m.Build();
-                     }),
-            kit.Lit("GlassCyan", {0.12f, 0.35f, 0.5f, 1.0f}, 0.95f), Vector3::zero(),
-            Vector3::one(), {0.0f, 0.0f, -22.0f});
+    // The door lies on the canopy's side, leaning as it does: painted below, glass above.
+    engine::GameObject* panel = AddPart(
+        door->transform(), "Panel",
+        kit.Mesh("HoverCarDoor",
+                 [] {
+                     ModelMeshBuilder m("HoverCarDoor");
+                     m.Profile({{-0.8f, -0.56f}, {0.85f, -0.56f}, {0.74f, -0.3f}, {-0.7f, -0.3f}},
+                               0.03f, 0.03f);
+                     m.NextSubMesh();
+                     m.Profile({{-0.7f, -0.3f}, {0.74f, -0.3f}, {0.5f, -0.02f}, {-0.5f, -0.02f}},
+                               0.025f, 0.025f);
+                     return m.Build();
+                 }),
+        kit.Lit("HoverCarCrimson", {0.82f, 0.1f, 0.18f, 1.0f}, 0.85f), Vector3::zero(),
+        Vector3::one(), {0.0f, 0.0f, -22.0f});
+    panel->GetComponent<engine::MeshRenderer>()->materials.push_back(
+        kit.Lit("GlassCyan", {0.12f, 0.35f, 0.5f, 1.0f}, 0.95f));
     AddMarker(t, "PlayerGetInCarPosition", {-1.7f, -0.8f, -0.2f}, {0.0f, 90.0f, 0.0f});
     AddMarker(t, "PlayerDrivingPositionOnCar", {-0.36f, -0.05f, -0.25f});
     engine::GameObject* beam = AddMarker(t, "snowBeam", {0.0f, 0.0f, 2.4f});

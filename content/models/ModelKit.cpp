@@ -48,6 +48,20 @@ float Noise(int x, int y) {
     return static_cast<float>(h & 0xffu) / 255.0f;
 }
 
+// Noise that varies smoothly over cells of `cell` texels, wrapping every `period` cells.
+float SmoothNoise(int x, int y, int cell, int period) {
+    const float fx = static_cast<float>(x) / static_cast<float>(cell);
+    const float fy = static_cast<float>(y) / static_cast<float>(cell);
+    const int x0 = static_cast<int>(fx);
+    const int y0 = static_cast<int>(fy);
+    const float tx = Smooth(fx - static_cast<float>(x0));
+    const float ty = Smooth(fy - static_cast<float>(y0));
+    auto at = [&](int i, int j) { return Noise((x0 + i) % period, (y0 + j) % period); };
+    const float top = engine::Mathf::Lerp(at(0, 0), at(1, 0), tx);
+    const float bottom = engine::Mathf::Lerp(at(0, 1), at(1, 1), tx);
+    return engine::Mathf::Lerp(top, bottom, ty);
+}
+
 // A square picture of white whose opacity is shape(u, v), u and v from -1 to 1.
 template <class Shape>
 std::shared_ptr<Texture2D> AlphaPicture(const char* name, int size, Shape shape) {
@@ -221,6 +235,26 @@ std::shared_ptr<Texture2D> ModelKit::Hazard() {
                 t->SetPixel(
                     x, y,
                     yellow ? Color{1.0f, 0.8f, 0.05f, 1.0f} : Color{0.08f, 0.08f, 0.08f, 1.0f});
+            }
+        }
+        return t;
+    });
+}
+
+std::shared_ptr<Texture2D> ModelKit::Burnt() {
+    return Texture("Burnt", [] {
+        constexpr int kSize = 64;
+        auto t = std::make_shared<Texture2D>(kSize, kSize, Color::white());
+        t->name = "Burnt";
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                // Soft blotches of ash and a little rust over a fine grain of soot.
+                const float coarse =
+                    0.6f * SmoothNoise(x, y, 16, 4) + 0.4f * SmoothNoise(x, y, 8, 8);
+                const float grain = Noise(x, y);
+                const float ash = 0.08f + 0.12f * Smooth((coarse - 0.35f) * 2.5f) + 0.03f * grain;
+                const float rust = Smooth((coarse - 0.68f) * 4.0f) * 0.07f;
+                t->SetPixel(x, y, {ash + rust, ash + rust * 0.45f, ash * 0.9f, 1.0f});
             }
         }
         return t;

@@ -69,6 +69,7 @@ public:
     std::shared_ptr<engine::Texture2D> Flame();     // a tongue of fire, brighter at its root
     std::shared_ptr<engine::Texture2D> Puff();      // a lumpy cloud of smoke
     std::shared_ptr<engine::Texture2D> Hazard();    // diagonal yellow and black stripes
+    std::shared_ptr<engine::Texture2D> Burnt();     // soot blotched with ash and rust
 
     // The next draw of the run's seeded generator (xorshift).
     uint32_t NextRandom();

@@ -31,6 +31,33 @@ struct Entry {
 constexpr CarKind kTrafficKinds[] = {CarKind::Sedan, CarKind::Sedan, CarKind::Hatchback,
                                      CarKind::Suv,   CarKind::Taxi,  CarKind::SportsCar};
 
+// The paint a template copy wears: one chosen for each kind so a line-up reads well; the
+// gangster car is black or dark red by the run's draw.
+int DefaultPaint(CarKind kind, engine::GameObject& root) {
+    switch (kind) {
+        case CarKind::Sedan:
+            return 1;
+        case CarKind::Hatchback:
+            return 5;
+        case CarKind::Suv:
+            return 3;
+        case CarKind::SportsCar:
+            return 0;
+        case CarKind::GangsterCar:
+            return static_cast<int>((ModelKit::Of(root.runtime()).NextRandom() >> 12) % 2);
+        case CarKind::Van:
+            return 6;
+        case CarKind::BombVan:
+            return 0;
+        case CarKind::Truck:
+            return 7;
+        case CarKind::LoadedTruck:
+            return 9;
+        default:
+            return 2;
+    }
+}
+
 void FillTrafficCar(engine::GameObject& root) {
     ModelKit& kit = ModelKit::Of(root.runtime());
     const uint32_t draw = kit.NextRandom();
@@ -46,7 +73,7 @@ const std::vector<Entry>& Entries() {
               CarKind::PoliceCar, CarKind::GangsterCar, CarKind::KidnapperCar, CarKind::Van,
               CarKind::BombVan, CarKind::Truck, CarKind::LoadedTruck}) {
             e.push_back({CarTemplateName(kind), [kind](engine::GameObject& root) {
-                             FillCar(root, kind, static_cast<int>(kind));
+                             FillCar(root, kind, DefaultPaint(kind, root));
                          }});
         }
         e.push_back({"TrafficCar", FillTrafficCar});

@@ -22,7 +22,12 @@ using engine::Color;
 using engine::Vector3;
 
 std::shared_ptr<engine::Material> Charred(ModelKit& kit) {
-    return kit.Lit("Charred", {0.07f, 0.06f, 0.06f, 1.0f}, 0.05f);
+    return kit.Material("Burnt", [&kit] {
+        auto m = engine::Material::Lit(Color::white(), "Burnt");
+        m->mainTexture = kit.Burnt();
+        m->smoothness = 0.05f;
+        return m;
+    });
 }
 
 void AddSmoke(engine::Transform* parent, const Vector3& at, float size) {
