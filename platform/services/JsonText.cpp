@@ -67,6 +67,11 @@ std::string JsonText::WithoutHugeNumbers(std::string_view text) {
 }
 
 nlohmann::json JsonText::Parse(std::string_view text) {
+    // nlohmann's reader stops at a NUL byte as at the end of the text, and would take what
+    // came before it; JSON never holds one, so such a text is not JSON.
+    if (text.find('\0') != std::string_view::npos) {
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
     return nlohmann::json::parse(WithoutHugeNumbers(text), nullptr, false);
 }
 

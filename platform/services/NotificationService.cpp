@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/services/DataFile.h"
+#include "platform/services/JsonText.h"
 
 namespace engine {
 namespace {
@@ -27,9 +28,12 @@ const char* ImportanceName(Importance i) {
 }
 
 Importance ImportanceFrom(const std::string& name) {
-    if (name == "none") return Importance::None;
-    if (name == "low") return Importance::Low;
-    if (name == "high") return Importance::High;
+    if (name == "none")
+        return Importance::None;
+    if (name == "low")
+        return Importance::Low;
+    if (name == "high")
+        return Importance::High;
     return Importance::Default;
 }
 
@@ -50,10 +54,13 @@ std::string Text(const json& j, const char* key) {
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// Reads the file's content; false with a reason when it is not ours.
-bool Decode(const std::string& text, std::vector<NotificationChannel>& channels,
-            std::vector<ScheduledNotification>& scheduled, std::string& error) {
-    const json root = json::parse(text, nullptr, false);
+}  // namespace
+
+bool NotificationService::Decode(const std::string& text,
+                                 std::vector<NotificationChannel>& channels,
+                                 std::vector<ScheduledNotification>& scheduled,
+                                 std::string& error) {
+    const json root = JsonText::Parse(text);
     if (root.is_discarded() || !root.is_object()) {
         error = "not a JSON object";
         return false;
@@ -70,9 +77,8 @@ bool Decode(const std::string& text, std::vector<NotificationChannel>& channels,
                 error = "a channel is not an object";
                 return false;
             }
-            channels.push_back(
-                {Text(c, "id"), Text(c, "name"), ImportanceFrom(Text(c, "importance")),
-                 Text(c, "description")});
+            channels.push_back({Text(c, "id"), Text(c, "name"),
+                                ImportanceFrom(Text(c, "importance")), Text(c, "description")});
         }
     }
     if (no != root.end()) {
@@ -97,8 +103,6 @@ bool Decode(const std::string& text, std::vector<NotificationChannel>& channels,
     }
     return true;
 }
-
-}  // namespace
 
 NotificationService::NotificationService(std::filesystem::path dataDir) {
     if (!dataDir.empty()) {
@@ -196,7 +200,7 @@ int ListNotifications(const std::filesystem::path& dataDir, std::ostream& out) {
         case DataFile::Read::Ok:
             break;
     }
-    if (!Decode(text, channels, scheduled, error)) {
+    if (!NotificationService::Decode(text, channels, scheduled, error)) {
         out << "cannot list notifications: " << path.string() << ": " << error << "\n";
         return 1;
     }

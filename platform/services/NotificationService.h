@@ -49,6 +49,11 @@ public:
     // Schedules on a registered channel; returns its id, or -1 (logged) for an unknown one.
     int SendNotification(const Notification& notification, const std::string& channelId);
 
+    // Reads the file's text; false with a reason when it is not ours (its lists may then
+    // hold part of it).
+    static bool Decode(const std::string& text, std::vector<NotificationChannel>& channels,
+                       std::vector<ScheduledNotification>& scheduled, std::string& error);
+
     const std::vector<NotificationChannel>& channels() const { return channels_; }
     const std::vector<ScheduledNotification>& notifications() const { return scheduled_; }
 

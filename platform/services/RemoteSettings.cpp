@@ -4,12 +4,13 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/services/DataFile.h"
+#include "platform/services/JsonText.h"
 
 namespace engine {
 namespace {
 
 bool IsSettingsObject(const std::string& text, std::string& reason) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j = JsonText::Parse(text);
     if (j.is_discarded() || !j.is_object()) {
         reason = "not a JSON object";
         return false;
@@ -55,7 +56,7 @@ std::unique_ptr<RemoteSettings> RemoteSettings::FromText(const std::string& json
 }
 
 void RemoteSettings::Adopt(const std::string& text, const std::string& origin) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j = JsonText::Parse(text);
     if (j.is_discarded() || !j.is_object()) {
         Log::Warning("REMOTE", origin + " is not a JSON object; using the defaults");
         return;
@@ -63,7 +64,9 @@ void RemoteSettings::Adopt(const std::string& text, const std::string& origin) {
     values_ = std::move(j);
 }
 
-bool RemoteSettings::HasKey(const std::string& key) const { return values_.contains(key); }
+bool RemoteSettings::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
 std::optional<std::string> RemoteSettings::GetString(const std::string& key) const {
     const auto it = values_.find(key);
@@ -83,9 +86,8 @@ std::optional<int> RemoteSettings::GetInt(const std::string& key) const {
         return std::nullopt;
     }
     if (it->is_number_integer()) {
-        const auto wide = it->is_number_unsigned()
-                              ? static_cast<long double>(it->get<uint64_t>())
-                              : static_cast<long double>(it->get<int64_t>());
+        const auto wide = it->is_number_unsigned() ? static_cast<long double>(it->get<uint64_t>())
+                                                   : static_cast<long double>(it->get<int64_t>());
         if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max()) {
             return static_cast<int>(wide);
         }

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/services/DateTimeFormat.h"
+#include "platform/services/JsonText.h"
 
 namespace engine {
 namespace {
@@ -33,7 +34,7 @@ std::optional<DateTime> WorldClock::ReadAnswer(std::string_view body, std::strin
     }
     std::string value;
     if (text.front() == '{') {
-        const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+        const nlohmann::json root = JsonText::Parse(text);
         if (root.is_discarded() || !root.is_object()) {
             error = "answer is not valid JSON";
             return std::nullopt;
@@ -78,8 +79,8 @@ void WorldClock::Request(const Settings& settings) {
     options.maxBytes = MaxAnswerBytes;
     options.attempts = settings_.maxRetries;
     // Copies: the worker must not reach back into this object.
-    options.accept = [format = settings_.format, field = settings_.field](
-                         const std::string& body, std::string& reason) {
+    options.accept = [format = settings_.format, field = settings_.field](const std::string& body,
+                                                                          std::string& reason) {
         return ReadAnswer(body, format, field, reason).has_value();
     };
     request_->Start(std::move(options));

@@ -37,6 +37,16 @@ TEST(ServicesSettingsTest, OnlyNumbersOutOfRangeBecomeNull) {
     }
 }
 
+// The JSON reader alone stops at a NUL byte and takes what came before it as the whole text.
+TEST(ServicesSettingsTest, ATextWithANulByteIsNotJson) {
+    const std::string text = std::string("{\"platform\": \"ios\"}") + '\0' + "{\"garbage";
+    EXPECT_TRUE(JsonText::Parse(text).is_discarded());
+    EXPECT_FALSE(JsonText::Parse(text.substr(0, 19)).is_discarded());
+    LogCapture log;
+    EXPECT_EQ(ServicesSettings::Parse(text, "settings.json").platform, "desktop");
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
 TEST(ServicesSettingsTest, AFileOverTheCapIsNotRead) {
     TempDir dir;
     dir.Write(ServicesSettings::FileName, R"({"platform": "ios", "pad": ")" +
