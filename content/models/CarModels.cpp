@@ -384,8 +384,8 @@ engine::GameObject* BuildCar(engine::Runtime& runtime, engine::Transform* parent
 
 void RepaintCar(engine::GameObject& car, int paint) {
     ModelKit& kit = ModelKit::Of(car.runtime());
-    // A truck wears its paint on the cab, a van on its livery, a car on its body.
-    for (const char* part : {"Cab", "Livery", "Body"}) {
+    // A van wears its paint on its livery, the others on their body.
+    for (const char* part : {"Livery", "Body"}) {
         if (engine::Transform* p = car.transform()->Find(part)) {
             if (auto* r = p->gameObject()->GetComponent<engine::MeshRenderer>()) {
                 r->SetMaterial(kit.Paint(paint));

@@ -17,7 +17,7 @@ namespace content {
 // driver: the traffic builder adds what drives it.
 //
 // Named children of every road vehicle:
-//   Body         the painted shell, a MeshRenderer: the carMesh of CarIce
+//   Body         the painted shell (a truck's cab), a MeshRenderer: the carMesh of CarIce
 //   Glass        windows (the cabin of cars; panels on vans and trucks)
 //   Trim         bumpers, grille, mirrors and other dark or chrome bits
 //   HeadLights   two bright lamps at the front; TailLights two red ones at the back
@@ -26,7 +26,7 @@ namespace content {
 //   Boosters     a glow under the car, active: the traffic behaviour hides it when yanked
 //                or frozen
 // Extras by kind: RoofSign (taxi), LightBar (police), Spoiler (sports car, in Trim),
-// Stripe (police, taxi), Livery (vans), Cab (trucks), BombCrate (bomb van), Cargo (trucks).
+// Stripe (police, taxi), Livery (vans), BombCrate (bomb van), Cargo (trucks).
 // Every renderer of the model is under the root, so GetComponentsInChildren<MeshRenderer>
 // gives the childMeshes the ice paints.
 enum class CarKind {
@@ -54,7 +54,7 @@ const char* CarTemplateName(CarKind kind);
 void FillCar(engine::GameObject& root, CarKind kind, int paint);
 engine::GameObject* BuildCar(engine::Runtime& runtime, engine::Transform* parent, CarKind kind,
                              int paint, const std::string& name);
-// Gives a built vehicle another paint: a truck's Cab, a van's Livery or a car's Body.
+// Gives a built vehicle another paint: a van's Livery, any other vehicle's Body.
 void RepaintCar(engine::GameObject& car, int paint);
 
 }  // namespace content

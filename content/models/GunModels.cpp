@@ -5,6 +5,7 @@
 #include "content/models/EffectModels.h"
 #include "content/models/ModelKit.h"
 #include "content/models/ModelMeshBuilder.h"
+#include "core/DataProvider.h"
 #include "platform/kits/ShooterWeapon.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -89,7 +90,9 @@ std::shared_ptr<engine::Mesh> RifleMesh(ModelKit& kit) {
 
 void FillGun(engine::GameObject& root, int index) {
     ModelKit& kit = ModelKit::Of(root.runtime());
-    const GunSpec& spec = kGuns[static_cast<size_t>(index % static_cast<int>(kGuns.size()))];
+    index = ((index % static_cast<int>(kGunLooks.size())) + static_cast<int>(kGunLooks.size())) %
+            static_cast<int>(kGunLooks.size());
+    const game::GunList catalogue = game::DataProvider::GetGunsDataList();
     auto metal = kit.Lit("GunMetal", {0.17f, 0.18f, 0.2f, 1.0f}, 0.6f);
     std::shared_ptr<engine::Mesh> mesh;
     std::shared_ptr<engine::Material> second;
@@ -127,15 +130,18 @@ void FillGun(engine::GameObject& root, int index) {
         p->playOnAwake = false;
     }
     auto* weapon = root.AddComponent<engine::ShooterWeapon>();
-    weapon->damage = 100.0f * spec.damageBar;
-    weapon->range = 200.0f * spec.accuracyBar;
-    weapon->fireRate = spec.fireRate;
+    if (static_cast<size_t>(index) < catalogue.size()) {
+        weapon->damage = 100.0f * catalogue[static_cast<size_t>(index)]->Damage;
+        weapon->range = 200.0f * catalogue[static_cast<size_t>(index)]->Accuracy;
+    }
+    weapon->fireRate = kGunLooks[static_cast<size_t>(index)].fireRate;
     weapon->muzzle = muzzle;
 }
 
 void FillGuns(engine::GameObject& root) {
-    for (size_t i = 0; i < kGuns.size(); ++i) {
-        engine::GameObject* gun = root.runtime().CreateObject(kGuns[i].name, root.transform());
+    const game::GunList catalogue = game::DataProvider::GetGunsDataList();
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        engine::GameObject* gun = root.runtime().CreateObject(catalogue[i]->Name, root.transform());
         FillGun(*gun, static_cast<int>(i));
         gun->SetActive(false);
     }

@@ -87,8 +87,8 @@ const std::vector<Entry>& Entries() {
         e.push_back({"VanWreck", FillVanWreck});
         e.push_back({"TruckWreck", FillTruckWreck});
         e.push_back({"Debris", FillDebris});
-        for (size_t i = 0; i < kGuns.size(); ++i) {
-            e.push_back({kGuns[i].templateName,
+        for (size_t i = 0; i < kGunLooks.size(); ++i) {
+            e.push_back({kGunLooks[i].templateName,
                          [i](engine::GameObject& r) { FillGun(r, static_cast<int>(i)); }});
         }
         e.push_back({"Guns", FillGuns});

@@ -99,7 +99,7 @@ void FillVan(engine::GameObject& root, bool withBomb, int paint) {
 void FillTruck(engine::GameObject& root, bool loaded, int paint) {
     ModelKit& kit = ModelKit::Of(root.runtime());
     engine::Transform* t = root.transform();
-    AddPart(t, "Cab",
+    AddPart(t, "Body",
             kit.Mesh("CabTruck",
                      [] {
                          ModelMeshBuilder b("CabTruck");
