@@ -5,45 +5,21 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/audio/HumSynthesizer.h"
+#include "platform/audio/ImpactSynthesizer.h"
 #include "platform/audio/MusicSynthesizer.h"
 #include "platform/audio/SynthBuffer.h"
 #include "platform/audio/SynthRandom.h"
+#include "platform/audio/SynthShapes.h"
 
 namespace engine {
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr float kEffectPeak = 0.8f;
-
-double Midi(double note) {
-    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
-}
-
-double SmoothStep(double x) {
-    x = std::clamp(x, 0.0, 1.0);
-    return x * x * (3.0 - 2.0 * x);
-}
-
-// One-pole low-pass run around a loop: a first lap settles the filter, the second writes,
-// so the sample after the last is the natural continuation of the first.
-void LowPassAround(std::vector<float>& signal, double cutoff) {
-    const double a = 1.0 - std::exp(-kTwoPi * cutoff / SynthBuffer::kRate);
-    double y = 0.0;
-    for (int lap = 0; lap < 2; ++lap) {
-        for (float& s : signal) {
-            y += a * (s - y);
-            if (lap == 1) {
-                s = static_cast<float>(y);
-            }
-        }
-    }
-}
-
-AudioClipPtr FinishOneShot(SynthBuffer&& buffer, const char* name) {
-    buffer.Normalize(kEffectPeak);
-    buffer.FadeEdges(0.0005, 0.01);
-    return std::move(buffer).ToClip(name);
-}
+using synth::FinishOneShot;
+using synth::kTwoPi;
+using synth::LowPassAround;
+using synth::Midi;
+using synth::SmoothStep;
 
 }  // namespace
 
@@ -252,6 +228,55 @@ AudioClipPtr ClipSynthesizer::GameplayLoop() const {
     return MusicSynthesizer::GameplayLoop(SeedFor("gameplayLoop"));
 }
 
+AudioClipPtr ClipSynthesizer::IceThrow() const {
+    return ImpactSynthesizer::IceThrow(SeedFor("iceThrow"));
+}
+AudioClipPtr ClipSynthesizer::Freeze() const {
+    return ImpactSynthesizer::Freeze(SeedFor("freeze"));
+}
+AudioClipPtr ClipSynthesizer::Shatter() const {
+    return ImpactSynthesizer::Shatter(SeedFor("shatter"));
+}
+AudioClipPtr ClipSynthesizer::Explosion() const {
+    return ImpactSynthesizer::Explosion(SeedFor("explosion"));
+}
+AudioClipPtr ClipSynthesizer::RopeZip() const {
+    return ImpactSynthesizer::RopeZip(SeedFor("ropeZip"));
+}
+AudioClipPtr ClipSynthesizer::Punch() const {
+    return ImpactSynthesizer::Punch(SeedFor("punch"));
+}
+AudioClipPtr ClipSynthesizer::Shotgun() const {
+    return ImpactSynthesizer::Shotgun(SeedFor("shotgun"));
+}
+AudioClipPtr ClipSynthesizer::Sniper() const {
+    return ImpactSynthesizer::Sniper(SeedFor("sniper"));
+}
+AudioClipPtr ClipSynthesizer::Rifle() const {
+    return ImpactSynthesizer::Rifle(SeedFor("rifle"));
+}
+AudioClipPtr ClipSynthesizer::Coin() const {
+    return ImpactSynthesizer::Coin();
+}
+AudioClipPtr ClipSynthesizer::Checkpoint() const {
+    return ImpactSynthesizer::Checkpoint();
+}
+AudioClipPtr ClipSynthesizer::BeamHum() const {
+    return HumSynthesizer::BeamHum(SeedFor("beamHum"));
+}
+AudioClipPtr ClipSynthesizer::HoverHum() const {
+    return HumSynthesizer::HoverHum(SeedFor("hoverHum"));
+}
+AudioClipPtr ClipSynthesizer::CarEngine() const {
+    return HumSynthesizer::CarEngine(SeedFor("carEngine"));
+}
+AudioClipPtr ClipSynthesizer::Helicopter() const {
+    return HumSynthesizer::Helicopter(SeedFor("helicopter"));
+}
+AudioClipPtr ClipSynthesizer::Siren() const {
+    return HumSynthesizer::Siren();
+}
+
 ClipLibrary ClipSynthesizer::SynthesizeAll() const {
     ClipLibrary library;
     library.Add(Click());
@@ -263,6 +288,11 @@ ClipLibrary ClipSynthesizer::SynthesizeAll() const {
     library.Add(EyeFire());
     library.Add(MenuLoop());
     library.Add(GameplayLoop());
+    for (AudioClipPtr clip : {IceThrow(), Freeze(), Shatter(), Explosion(), RopeZip(), Punch(),
+                              Shotgun(), Sniper(), Rifle(), Coin(), Checkpoint(), BeamHum(),
+                              HoverHum(), CarEngine(), Helicopter(), Siren()}) {
+        library.Add(std::move(clip));
+    }
     return library;
 }
 

@@ -26,6 +26,25 @@ public:
     AudioClipPtr MenuLoop() const;        // "menuLoop": calm music, looping
     AudioClipPtr GameplayLoop() const;    // "gameplayLoop": driving music, looping
 
+    // The sounds of play (ImpactSynthesizer, HumSynthesizer): powers, hits, shots, chimes
+    // and the loops of engines, rotors, the beam and the siren.
+    AudioClipPtr IceThrow() const;    // "iceThrow"
+    AudioClipPtr Freeze() const;      // "freeze"
+    AudioClipPtr Shatter() const;     // "shatter"
+    AudioClipPtr Explosion() const;   // "explosion"
+    AudioClipPtr RopeZip() const;     // "ropeZip"
+    AudioClipPtr Punch() const;       // "punch"
+    AudioClipPtr Shotgun() const;     // "shotgun"
+    AudioClipPtr Sniper() const;      // "sniper"
+    AudioClipPtr Rifle() const;       // "rifle"
+    AudioClipPtr Coin() const;        // "coin"
+    AudioClipPtr Checkpoint() const;  // "checkpoint"
+    AudioClipPtr BeamHum() const;     // "beamHum", looping
+    AudioClipPtr HoverHum() const;    // "hoverHum", looping
+    AudioClipPtr CarEngine() const;   // "carEngine", looping
+    AudioClipPtr Helicopter() const;  // "helicopter", looping
+    AudioClipPtr Siren() const;       // "siren", looping
+
     // All of the above under their names.
     ClipLibrary SynthesizeAll() const;
 

@@ -21,7 +21,15 @@ const ClipCase kClips[] = {
     {"failure", false, 0.5f, 2.0f},      {"scream", false, 0.6f, 2.0f},
     {"rope", false, 0.3f, 1.2f},         {"transformation", false, 0.8f, 2.5f},
     {"eyeFire", true, 1.0f, 4.0f},       {"menuLoop", true, 3.0f, 12.0f},
-    {"gameplayLoop", true, 3.0f, 12.0f},
+    {"gameplayLoop", true, 3.0f, 12.0f}, {"iceThrow", false, 0.4f, 1.5f},
+    {"freeze", false, 0.5f, 2.0f},       {"shatter", false, 0.5f, 2.0f},
+    {"explosion", false, 1.0f, 3.0f},    {"ropeZip", false, 0.2f, 1.0f},
+    {"punch", false, 0.1f, 0.6f},        {"shotgun", false, 0.3f, 1.5f},
+    {"sniper", false, 0.3f, 1.5f},       {"rifle", false, 0.1f, 0.6f},
+    {"coin", false, 0.2f, 1.0f},         {"checkpoint", false, 0.3f, 1.5f},
+    {"beamHum", true, 1.0f, 4.0f},       {"hoverHum", true, 1.0f, 4.0f},
+    {"carEngine", true, 0.5f, 4.0f},     {"helicopter", true, 0.5f, 4.0f},
+    {"siren", true, 1.0f, 4.0f},
 };
 
 class ClipSynthesizerTest : public ::testing::Test {
