@@ -37,15 +37,12 @@ void AddWheels(engine::GameObject& root, const WheelLayout& layout) {
         ModelMeshBuilder b(key);
         b.Cylinder({0, 0, 0}, layout.radius, layout.width, 0, 14);
         b.NextSubMesh();
-        // The rim stands a little proud of the tyre on both sides, with a dark hub.
+        // The rim stands a little proud of the tyre on both sides; five-sided, so its turn shows.
         b.Cylinder({0, 0, 0}, layout.radius * 0.62f, layout.width + 0.03f, 0, 5);
-        b.NextSubMesh();
-        b.Cylinder({0, 0, 0}, layout.radius * 0.2f, layout.width + 0.05f, 0, 6);
         return b.Build();
     });
     auto tyre = kit.Lit("Tyre", {0.08f, 0.08f, 0.09f, 1.0f}, 0.1f);
     auto rim = kit.Lit("Rim", {0.78f, 0.8f, 0.84f, 1.0f}, 0.75f);
-    auto hub = kit.Lit("Hub", {0.25f, 0.26f, 0.28f, 1.0f}, 0.5f);
 
     auto* spin = root.AddComponent<engine::WheelSpin>();
     spin->radius = layout.radius;
@@ -57,7 +54,6 @@ void AddWheels(engine::GameObject& root, const WheelLayout& layout) {
             engine::GameObject* t = AddPart(pivot->transform(), "Tyre", mesh, tyre);
             auto* renderer = t->GetComponent<engine::MeshRenderer>();
             renderer->materials.push_back(rim);
-            renderer->materials.push_back(hub);
             spin->wheels.emplace_back(pivot);
         }
     }

@@ -265,10 +265,10 @@ void FillSpeedEffect(engine::GameObject& root) {
     ModelKit& kit = ModelKit::Of(root.runtime());
     auto streak = kit.Mesh("SpeedStreak", [] {
         ModelMeshBuilder b("SpeedStreak");
-        b.Box({0, 0, 0}, {0.025f, 0.025f, 2.8f});
+        b.Box({0, 0, 0}, {0.018f, 0.018f, 2.8f});
         return b.Build(false);
     });
-    auto look = kit.Additive("SpeedStreak", {0.85f, 0.95f, 1.0f, 0.4f});
+    auto look = kit.Additive("SpeedStreak", {0.85f, 0.95f, 1.0f, 0.28f});
     auto* field = root.AddComponent<engine::StreakField>();
     // Streaks on rings round the view, never across the middle of it; spread by a fixed
     // sequence so every run looks the same.

@@ -82,11 +82,11 @@ void AddHoverIcon(engine::Transform* parent, float height) {
 void AddTrail(engine::Transform* parent, const char* name, const Vector3& at) {
     engine::GameObject* o = AddMarker(parent, name, at);
     auto* line = o->AddComponent<engine::LineRenderer>();
-    line->startWidth = 0.1f;
+    line->startWidth = 0.14f;
     line->endWidth = 0.01f;
     line->startColor = {0.5f, 0.95f, 1.0f, 0.9f};
     line->endColor = {0.2f, 0.6f, 1.0f, 0.0f};
-    o->AddComponent<engine::TrailLine>();
+    o->AddComponent<engine::TrailLine>()->time = 0.5f;
 }
 
 }  // namespace

@@ -50,10 +50,22 @@ void ModelMeshBuilder::Face(const std::vector<Vector3>& corners, const Vector3& 
     if (Vector3::Dot(normal, centre - inside) < 0.0f) {
         normal = -normal;
     }
-    const uint32_t first = Vertex(corners[0], normal, {0.0f, 0.0f});
-    uint32_t previous = Vertex(corners[1], normal, {1.0f, 0.0f});
+    // Texture laid flat on the face along the two axes it faces least, one repeat a metre,
+    // so a textured surface (frost, soot, stripes) keeps its scale across every part.
+    const Vector3 a(std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z));
+    auto uv = [&](const Vector3& p) {
+        if (a.x >= a.y && a.x >= a.z) {
+            return Vector2(p.z, p.y);
+        }
+        if (a.y >= a.z) {
+            return Vector2(p.x, p.z);
+        }
+        return Vector2(p.x, p.y);
+    };
+    const uint32_t first = Vertex(corners[0], normal, uv(corners[0]));
+    uint32_t previous = Vertex(corners[1], normal, uv(corners[1]));
     for (size_t i = 2; i < corners.size(); ++i) {
-        const uint32_t next = Vertex(corners[i], normal, {1.0f, 1.0f});
+        const uint32_t next = Vertex(corners[i], normal, uv(corners[i]));
         Triangle(first, previous, next);
         previous = next;
     }

@@ -264,7 +264,7 @@ void FillBombCrate(engine::GameObject& root) {
     crate->GetComponent<engine::MeshRenderer>()->materials.push_back(kit.Material("Hazard", [&kit] {
         auto m = engine::Material::Lit(Color::white(), "Hazard");
         m->mainTexture = kit.Hazard();
-        m->textureScale = {4.0f, 1.0f};
+        m->textureScale = {1.5f, 1.5f};
         return m;
     }));
     engine::GameObject* timer =

@@ -166,7 +166,7 @@ void FillTruck(engine::GameObject& root, bool loaded, int paint) {
         auto hazard = kit.Material("Hazard", [&kit] {
             auto m = engine::Material::Lit(Color::white(), "Hazard");
             m->mainTexture = kit.Hazard();
-            m->textureScale = {4.0f, 1.0f};
+            m->textureScale = {1.5f, 1.5f};
             return m;
         });
         cargo->GetComponent<engine::MeshRenderer>()->materials.push_back(hazard);

@@ -1,13 +1,17 @@
 // A showroom of every model on a plain ground under the game's sky and sun, photographed
 // from a few places: the way to look at the models while the gameplay scene is built.
 //
-//   glacivar_models_showroom OUT_DIR [WIDTHxHEIGHT]
+//   glacivar_models_showroom OUT_DIR [WIDTHxHEIGHT] [SHOT]
+//   glacivar_models_showroom --parts
 //
-// writes OUT_DIR/<shot>.png for each shot below.
+// writes OUT_DIR/<shot>.png for each shot below (or the one named); --parts prints how many
+// renderers and draws each model takes.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/WindowLoop.h"
@@ -17,8 +21,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Resources.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {
@@ -81,7 +87,10 @@ struct Shot {
     Vector3 eye;
     Vector3 target;
     float fov;
-    float seconds;  // played since the effects were (re)started
+    float seconds;                // played since the effects were (re)started
+    Vector3 velocity{0, 0, 0};    // the camera (and the rider) move at this speed
+    const char* rider = nullptr;  // a model carried along with the camera
+    bool speedLines = false;      // the camera carries the speed effect
 };
 
 const std::vector<Shot> kShots{
@@ -98,6 +107,10 @@ const std::vector<Shot> kShots{
     {"guns", {16.3f, 1.5f, 25.0f}, {18, 1.4f, 26}, 40, 1.0f},
     {"effects-a", {-4, 3.5f, 31}, {-4, 1.2f, 40}, 55, 0.5f},
     {"effects-b", {15, 3.5f, 31}, {16, 1.5f, 40}, 55, 0.35f},
+    {"frozen", {27, 2.5f, 34.5f}, {31, 0.8f, 40}, 50, 0.6f},
+    {"board-ride", {-30, 2.2f, -8}, {-30, 0.6f, 0}, 50, 1.0f, {0, 0, 8}, "HoverBoard"},
+    {"speed", {-30, 6.0f, -30}, {-30, 5.0f, 0}, 60, 0.6f, {0, 0, 30}, nullptr, true},
+    {"traffic", {0, 14.0f, -95}, {0, 0.0f, -62}, 60, 0.5f},
 };
 
 void BuildStage(engine::Runtime& rt) {
@@ -110,6 +123,29 @@ void BuildStage(engine::Runtime& rt) {
                      kit.Primitive(engine::PrimitiveType::Plane),
                      kit.Lit("ShowroomGround", {0.62f, 0.64f, 0.66f, 1.0f}, 0.05f),
                      {15.0f, 0.0f, 20.0f}, {16.0f, 1.0f, 10.0f});
+    // A frozen car as the freezing paints it, with its frost sparkles.
+    engine::GameObject* frozen = content::BuildModel(rt, nullptr, "Sedan", "FrozenSedan");
+    frozen->transform()->SetPosition({31, 0, 40});
+    frozen->transform()->SetEulerAngles({0, -140, 0});
+    auto ice = engine::Material::Ice();
+    for (engine::MeshRenderer* r : frozen->GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (r->gameObject()->name != "Boosters") {
+            r->SetMaterial(ice);
+        } else {
+            r->gameObject()->SetActive(false);
+        }
+    }
+    content::BuildModel(rt, frozen->transform(), "FreezeFX", "freezeFX");
+    // A car park of 64 traffic copies, for what a street full of cars costs to draw.
+    engine::Resources& resources = engine::Resources::Of(rt);
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            resources.Instantiate(rt, "TrafficCar",
+                                  {-21.0f + 6.0f * static_cast<float>(column), 0.0f,
+                                   -40.0f - 6.5f * static_cast<float>(row)},
+                                  engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+        }
+    }
     for (const Placed& p : kPlaced) {
         engine::GameObject* o = content::BuildModel(rt, nullptr, p.model, p.model);
         o->transform()->SetPosition(p.at);
@@ -134,11 +170,51 @@ void RestartEffects(engine::Runtime& rt) {
             }
         }
     }
+    if (engine::GameObject* fx = rt.Find("FrozenSedan/freezeFX")) {
+        fx->SetActive(false);
+        fx->SetActive(true);
+    }
 }
 
 }  // namespace
 
+// How many renderers and draws (one a material slot) each model takes, for judging its cost.
+int PrintParts() {
+    engine::Runtime rt;
+    content::RegisterModelTemplates(rt);
+    std::printf("%-18s %9s %6s\n", "model", "renderers", "draws");
+    for (std::string_view name : content::ModelTemplateNames()) {
+        engine::GameObject* o = content::BuildModel(rt, nullptr, name, std::string(name));
+        size_t renderers = 0;
+        size_t draws = 0;
+        for (engine::MeshRenderer* r : o->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            ++renderers;
+            draws += r->materials.size();
+        }
+        std::printf("%-18.*s %9zu %6zu\n", static_cast<int>(name.size()), name.data(), renderers,
+                    draws);
+    }
+    // Copies share meshes and materials: the renderer draws each pair once, instanced.
+    std::set<std::pair<const void*, const void*>> batches;
+    size_t draws = 0;
+    for (int i = 0; i < 64; ++i) {
+        engine::GameObject* car = engine::Resources::Of(rt).Instantiate(
+            rt, "TrafficCar", {}, engine::Quaternion::identity());
+        for (engine::MeshRenderer* r : car->GetComponentsInChildren<engine::MeshRenderer>()) {
+            for (const auto& m : r->materials) {
+                batches.insert({r->mesh(), m.get()});
+                ++draws;
+            }
+        }
+    }
+    std::printf("64 traffic cars: %zu draws in %zu instanced batches\n", draws, batches.size());
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--parts") {
+        return PrintParts();
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUT_DIR [WIDTHxHEIGHT] [SHOT]\n", argv[0]);
         return 2;
@@ -178,7 +254,21 @@ int main(int argc, char** argv) {
         cam->transform()->LookAt(shot.target);
         camera->fieldOfView = shot.fov;
         RestartEffects(rt);
+        engine::GameObject* rider = shot.rider != nullptr ? rt.Find(shot.rider) : nullptr;
+        if (rider != nullptr) {
+            rider->transform()->SetPosition(shot.target);
+            rider->transform()->SetEulerAngles({0, 0, 0});
+        }
+        engine::GameObject* speed =
+            shot.speedLines
+                ? content::BuildModel(rt, cam->transform(), "SpeedEffect", "SpeedEffect")
+                : nullptr;
         for (int i = 0; i < static_cast<int>(shot.seconds / kStep); ++i) {
+            const Vector3 step = shot.velocity * kStep;
+            cam->transform()->SetPosition(cam->transform()->position() + step);
+            if (rider != nullptr) {
+                rider->transform()->SetPosition(rider->transform()->position() + step);
+            }
             rt.Frame(kStep);
         }
         const std::string path = out + "/" + shot.name + ".png";
@@ -186,7 +276,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "could not write %s\n", path.c_str());
             return 1;
         }
-        std::printf("%s\n", path.c_str());
+        const engine::RenderStats& stats = window->renderer().stats();
+        std::printf("%s: %u draw calls, %u renderers in view, %llu triangles\n", path.c_str(),
+                    stats.drawCalls, stats.visibleRenderers,
+                    static_cast<unsigned long long>(stats.triangles));
+        if (speed != nullptr) {
+            rt.Destroy(speed);
+        }
     }
     return 0;
 }
