@@ -149,18 +149,20 @@ void FillHoverBoard(engine::GameObject& root) {
 void FillHoverBike(engine::GameObject& root) {
     ModelKit& kit = ModelKit::Of(root.runtime());
     engine::Transform* t = root.transform();
-    const std::vector<Vector2> shell{{-1.1f, -0.25f}, {0.9f, -0.3f},  {1.25f, -0.05f}, {1.1f, 0.2f},
-                                     {0.2f, 0.3f},    {-0.9f, 0.25f}, {-1.2f, 0.05f}};
+    const std::vector<Vector2> shell{{-1.2f, -0.18f}, {0.85f, -0.26f}, {1.5f, -0.08f},
+                                     {1.4f, 0.06f},   {0.35f, 0.26f},  {-0.8f, 0.24f},
+                                     {-1.25f, 0.04f}};
     engine::GameObject* body = AddPart(
         t, "Body",
         kit.Mesh("BikeBody",
                  [&shell] {
                      ModelMeshBuilder m("BikeBody");
-                     m.Profile(shell, 0.3f, 0.2f);
+                     m.Profile(shell, 0.3f, 0.16f);
                      m.NextSubMesh();
                      // Glowing strips along the flanks.
-                     m.Profile({{-1.0f, -0.05f}, {1.1f, -0.08f}, {1.12f, -0.02f}, {-1.02f, 0.01f}},
-                               0.29f, 0.29f);
+                     m.Profile(
+                         {{-1.05f, -0.08f}, {1.2f, -0.13f}, {1.22f, -0.08f}, {-1.07f, -0.03f}},
+                         0.285f, 0.285f);
                      return m.Build();
                  }),
         kit.Lit("BikeBlue", {0.1f, 0.3f, 0.85f, 1.0f}, 0.75f));
@@ -169,7 +171,7 @@ void FillHoverBike(engine::GameObject& root) {
             kit.Mesh("BikeScreen",
                      [] {
                          ModelMeshBuilder m("BikeScreen");
-                         m.Profile({{0.45f, 0.24f}, {1.02f, 0.2f}, {0.55f, 0.58f}}, 0.19f, 0.1f);
+                         m.Profile({{0.5f, 0.22f}, {1.15f, 0.12f}, {0.62f, 0.52f}}, 0.17f, 0.08f);
                          return m.Build();
                      }),
             kit.Lit("GlassCyan", {0.12f, 0.35f, 0.5f, 1.0f}, 0.95f));
@@ -177,7 +179,7 @@ void FillHoverBike(engine::GameObject& root) {
             kit.Mesh("BikeTrim",
                      [] {
                          ModelMeshBuilder m("BikeTrim");
-                         m.Box({0.0f, 0.34f, -0.45f}, {0.34f, 0.1f, 0.85f});   // seat
+                         m.Box({0.0f, 0.3f, -0.45f}, {0.34f, 0.1f, 0.85f});    // seat
                          m.Box({0.0f, 0.52f, 0.42f}, {0.86f, 0.05f, 0.06f});   // handlebar
                          m.Cylinder({0.0f, 0.42f, 0.4f}, 0.04f, 0.24f, 1, 8);  // stem
                          for (float side : {-1.0f, 1.0f}) {
@@ -208,7 +210,7 @@ void FillHoverBike(engine::GameObject& root) {
         AddJetFlames(t, {side * 0.17f, -0.03f, -1.42f}, {-90.0f, 0.0f, 0.0f}, 0.22f);
     }
     AddUnderglow(t, 1.4f, 3.2f, -0.4f);
-    AddMarker(t, "PlayerSittingPositionOnHoverBike", {0.0f, 0.39f, -0.4f});
+    AddMarker(t, "PlayerSittingPositionOnHoverBike", {0.0f, 0.35f, -0.4f});
     AddMarker(t, "PlayerGetOnBikePosition", {-0.9f, -0.7f, -0.3f});
     AddMarker(t, "PlayerExitPosition", {-1.5f, -0.7f, -0.3f});
     engine::GameObject* beam = AddMarker(t, "snowBeam", {0.0f, 0.1f, 1.3f});

@@ -2,7 +2,6 @@
 
 #include "content/models/ModelKit.h"
 #include "content/models/ModelMeshBuilder.h"
-#include "core/GameLayers.h"
 #include "platform/kits/Spinner.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -218,8 +217,9 @@ void FillFireSpot(engine::GameObject& root) {
     embers->maxParticles = 32;
     embers->material = kit.Additive("Embers", Color::white(), kit.Spark());
     engine::GameObject* hit = AddMarker(fire->transform(), "Fire", Vector3::zero());
+    // Tagged as the ice ray looks for it, but on the default layer: the rope, which aims at
+    // the Enemy layer, must not fly the hero into the flames.
     hit->tag = "Enemy";
-    hit->layer = game::layers::Enemy;
     auto* box = hit->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
     box->size = {1.6f, 2.0f, 1.6f};

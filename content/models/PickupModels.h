@@ -19,8 +19,9 @@ namespace content {
 // "ParkingBay": tag "Parking", a trigger BoxCollider over a 3 x 5.5 m bay; children
 //   "Lines" (the painted bay), "Glow" and "Sign" (a blue P on a post).
 // "FireSpot": a burning spot. Child "fire" (active): flames and embers as particles, and
-//   its child "Fire", tagged "Enemy" on layer Enemy, with a trigger BoxCollider (the ice ray
-//   puts the fire out through it); child "smoke" (inactive): grey smoke, looping; child
+//   its child "Fire", tagged "Enemy" (on the default layer, out of the rope's aim), with a
+//   trigger BoxCollider (the ice ray puts the fire out through it; StopFire goes on it);
+//   child "smoke" (inactive): grey smoke, looping; child
 //   "Scorch": the burnt ground.
 // "Bomb": a crate of explosives; children "Crate", "Timer", "Light" (a red bulb that blinks:
 //   a looping particle flash) and a BoxCollider on the root.
