@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Mathf.h"
 
 namespace engine {
@@ -15,12 +16,21 @@ uint8_t ToByte(float v) {
 
 Texture2D::Texture2D(int width, int height, Color fill)
     : width_(std::max(1, width)), height_(std::max(1, height)) {
-    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            SetPixel(x, y, fill);
-        }
+    const uint8_t texel[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    pixels_.resize(count * 4);
+    for (size_t i = 0; i < count; ++i) {
+        std::copy(texel, texel + 4, pixels_.begin() + static_cast<std::ptrdiff_t>(i * 4));
     }
+}
+
+void Texture2D::SetPixelData(std::vector<uint8_t> rgba) {
+    if (rgba.size() != pixels_.size()) {
+        Log::Error("RENDER", "texture " + name + ": " + std::to_string(rgba.size()) +
+                                 " bytes given for " + std::to_string(pixels_.size()));
+        return;
+    }
+    pixels_ = std::move(rgba);
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {

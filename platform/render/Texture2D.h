@@ -9,7 +9,9 @@
 
 namespace engine {
 
-enum class FilterMode { Point, Bilinear };
+// Crisp: magnified texels keep sharp edges (a facade's windows seen up close) while smaller
+// mip levels still blend smoothly in the distance.
+enum class FilterMode { Point, Bilinear, Crisp };
 enum class WrapMode { Repeat, Clamp };
 
 // A picture in memory: RGBA, 8 bits a channel, rows from the bottom up (as OpenGL reads
@@ -29,6 +31,9 @@ public:
 
     void SetPixel(int x, int y, Color c);
     Color GetPixel(int x, int y) const;
+    // Replaces every pixel at once (width * height * 4 bytes, rows from the bottom up), as a
+    // picture painted elsewhere is handed over; a buffer of the wrong size is refused (logged).
+    void SetPixelData(std::vector<uint8_t> rgba);
     // Uploads nothing by itself; marks the picture changed for the renderer.
     void Apply() { ++version_; }
 

@@ -131,7 +131,9 @@ SceneRenderer::Variant* SceneRenderer::UseVariant(int index) {
                    p.Uniform("uShadowStrength"), p.Uniform("uShadowTaps"),
                    p.Uniform("uShadowTexel"),    p.Uniform("uShadowNormalOffset"),
                    p.Uniform("uCameraPos"),      p.Uniform("uFogColor"),
-                   p.Uniform("uFogRange")};
+                   p.Uniform("uFogRange"),       p.Uniform("uFogFromSky"),
+                   p.Uniform("uSkyTop"),         p.Uniform("uSkyHorizon"),
+                   p.Uniform("uSkyGround")};
         }
     }
     if (v.program.id() == 0) {
@@ -154,6 +156,10 @@ SceneRenderer::Variant* SceneRenderer::UseVariant(int index) {
     gl.Uniform3f(v.u.cameraPos, f.cameraPos.x, f.cameraPos.y, f.cameraPos.z);
     gl.Uniform3f(v.u.fogColor, f.fogColor.r, f.fogColor.g, f.fogColor.b);
     gl.Uniform2f(v.u.fogRange, f.fogStart, f.fogEnd);
+    gl.Uniform1i(v.u.fogFromSky, f.fogFromSky ? 1 : 0);
+    gl.Uniform3f(v.u.skyTop, f.skyTop.r, f.skyTop.g, f.skyTop.b);
+    gl.Uniform3f(v.u.skyHorizon, f.skyHorizon.r, f.skyHorizon.g, f.skyHorizon.b);
+    gl.Uniform3f(v.u.skyGround, f.skyGround.r, f.skyGround.g, f.skyGround.b);
     gl.Uniform1i(v.u.mainTex, 0);
     gl.Uniform1i(v.u.shadowMap, 1);
     gl.Uniform1f(v.u.shadowStrength, f.shadowStrength);
@@ -553,6 +559,10 @@ void SceneRenderer::Draw(const CameraView& view, const RenderWorld& world,
     f.fogColor = view.fogColor;
     f.fogStart = view.fogStart;
     f.fogEnd = view.fogEnd;
+    f.fogFromSky = view.camera->clearFlags == CameraClearFlags::Skybox;
+    f.skyTop = settings.skyTopColor;
+    f.skyHorizon = settings.skyHorizonColor;
+    f.skyGround = settings.groundColor;
     f.shadows = shadows;
     f.fog = view.fog;
     currentVariant_ = -1;

@@ -62,7 +62,7 @@ private:
         GLint viewProjection, color, mainTex, texTransform, smoothness, emission, rimColor,
             rimPower, lightDir, lightColor, skyColor, groundColor, ambient, receiveShadows,
             shadowMap, shadowMatrix, shadowStrength, shadowTaps, shadowTexel, shadowNormalOffset,
-            cameraPos, fogColor, fogRange;
+            cameraPos, fogColor, fogRange, fogFromSky, skyTop, skyHorizon, skyGround;
     };
     // One compiled combination of shading, texture, shadows and fog.
     struct Variant {
@@ -84,6 +84,8 @@ private:
         Color fogColor;
         float fogStart = 0.0f;
         float fogEnd = 1.0f;
+        bool fogFromSky = false;
+        Color skyTop, skyHorizon, skyGround;
         bool shadows = false;
         bool fog = false;
     };

@@ -9,7 +9,8 @@ namespace engine::shaders {
 // Mesh programs are built in variants from one source: the lines of kMeshDefines that
 // apply are put in front (SHADING_LIT / SHADING_UNLIT / SHADING_ICE, TEXTURED, SHADOWS,
 // FOG), so no pixel pays for a feature its surface does not use. Lit surfaces are lit per
-// vertex (our meshes are flat-faced, so this equals per-pixel light); only the shadow
+// vertex (our meshes are flat-faced, so this equals per-pixel light); the fog (by distance,
+// so a big ground quad fogs right across), the shadow
 // look-up, the texture and the ice's rim and glint run per pixel.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -27,13 +28,11 @@ uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform float uAmbient;
 uniform vec3 uCameraPos;
-uniform vec2 uFogRange;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
 invariant gl_Position;  // equal to the depth prepass's, to the bit
 out vec3 vAmbient;
 out vec3 vSun;
-out float vFog;
 out vec2 vUv;
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -54,8 +53,6 @@ void main() {
     vAmbient = ambient * 0.62;
     vSun = uLightColor * ndl * 0.72;
 #endif
-    float d = length(world.xyz - uCameraPos);
-    vFog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
 #ifdef SHADOWS
     // Offset along the normal so a surface does not shadow itself.
     vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
@@ -69,7 +66,6 @@ void main() {
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vAmbient;
 in vec3 vSun;
-in float vFog;
 in vec2 vUv;
 in vec3 vWorldPos;
 in vec3 vNormal;
@@ -90,6 +86,27 @@ uniform float uShadowStrength;
 uniform int uShadowTaps;
 uniform float uShadowTexel;
 uniform vec3 uFogColor;
+
+#ifdef FOG
+uniform vec2 uFogRange;
+// With the sky behind the scene, fog takes the sky's colour in the pixel's direction (the
+// sky's own formula), so whatever the far plane cuts off was already the sky behind it.
+uniform int uFogFromSky;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyGround;
+
+vec3 FogColor(vec3 dir) {
+    if (uFogFromSky == 0) {
+        return uFogColor;
+    }
+    float y = clamp(dir.y, -1.0, 1.0);
+    if (y >= 0.0) {
+        return mix(uSkyHorizon, uSkyTop, pow(y, 0.55));
+    }
+    return mix(uSkyHorizon, uSkyGround, clamp(-y * 4.0, 0.0, 1.0));
+}
+#endif
 
 #ifdef SHADOWS
 // A rotated grid; each tap is itself a 2x2 filtered comparison.
@@ -142,7 +159,10 @@ void main() {
 #endif
 #endif
 #ifdef FOG
-    color = mix(color, uFogColor, vFog);
+    vec3 toPixel = vWorldPos - uCameraPos;
+    float d = length(toPixel);
+    float fog = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
+    color = mix(color, FogColor(toPixel / max(d, 0.0001)), fog);
 #endif
     fragColor = vec4(color, albedo.a);
 }
