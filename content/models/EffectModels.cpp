@@ -205,7 +205,7 @@ void FillBeamSparks(engine::GameObject& root) {
 void FillExplosion(engine::GameObject& root) {
     ModelKit& kit = ModelKit::Of(root.runtime());
     engine::Transform* t = root.transform();
-    ParticleSystem* flash = AddParticles(t, "Flash", {0.0f, 1.0f, 0.0f});
+    ParticleSystem* flash = AddParticles(t, "Flash", {0.0f, 1.6f, 0.0f});
     OneShot(flash, 0.05f, 2, 0.0f);
     flash->shapeRadius = 0.0f;
     flash->startSpeed = 0.0f;
@@ -216,7 +216,7 @@ void FillExplosion(engine::GameObject& root) {
     flash->endColor = {1.0f, 0.6f, 0.2f, 0.0f};
     flash->maxParticles = 2;
     flash->material = kit.Additive("FlareGlow", Color::white(), kit.SoftGlow());
-    ParticleSystem* fireball = AddParticles(t, "Fireball", {0.0f, 1.0f, 0.0f});
+    ParticleSystem* fireball = AddParticles(t, "Fireball", {0.0f, 1.6f, 0.0f});
     OneShot(fireball, 0.25f, 16, 24.0f);
     fireball->shape = ParticleShape::Sphere;
     fireball->shapeRadius = 1.0f;
@@ -227,13 +227,27 @@ void FillExplosion(engine::GameObject& root) {
     fireball->startRotationRange = 180.0f;
     fireball->drag = 2.5f;
     fireball->gravityModifier = -0.25f;
-    fireball->startColor = {1.0f, 0.6f, 0.18f, 0.6f};
-    fireball->endColor = {0.7f, 0.1f, 0.02f, 0.0f};
+    // Blended, not added: a fireball must stay orange against a bright sky.
+    fireball->startColor = {1.0f, 0.62f, 0.16f, 0.95f};
+    fireball->endColor = {0.35f, 0.06f, 0.02f, 0.0f};
     fireball->maxParticles = 64;
-    fireball->material = kit.Additive("Fireball", Color::white(), kit.Puff());
-    ParticleSystem* smoke = AddParticles(t, "Smoke", {0.0f, 1.2f, 0.0f});
-    OneShot(smoke, 1.2f, 10, 12.0f);
-    smoke->startDelay = 0.2f;
+    fireball->material = Blended(kit, "Fireball", kit.Puff());
+    ParticleSystem* core = AddParticles(t, "Core", {0.0f, 1.5f, 0.0f});
+    OneShot(core, 0.15f, 10, 20.0f);
+    core->shape = ParticleShape::Sphere;
+    core->shapeRadius = 0.7f;
+    core->startSpeed = 2.5f;
+    core->startLifetime = 0.45f;
+    core->startSize = 1.8f;
+    core->endSizeMultiplier = 1.6f;
+    core->drag = 2.0f;
+    core->startColor = {1.0f, 0.9f, 0.5f, 0.9f};
+    core->endColor = {1.0f, 0.35f, 0.05f, 0.0f};
+    core->maxParticles = 24;
+    core->material = kit.Additive("FlareGlow", Color::white(), kit.SoftGlow());
+    ParticleSystem* smoke = AddParticles(t, "Smoke", {0.0f, 2.0f, 0.0f});
+    OneShot(smoke, 1.2f, 8, 12.0f);
+    smoke->startDelay = 0.45f;
     smoke->shapeAngle = 35.0f;
     smoke->shapeRadius = 1.2f;
     smoke->startSpeed = 2.5f;

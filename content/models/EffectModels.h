@@ -18,8 +18,8 @@ namespace content {
 // "RedFlare": the hot red-orange glow at the eye beam's end (looping); children "Glow",
 //   "Core", "Sparks".
 // "BeamSparks": sparks spraying from what the beam hits (looping).
-// "Explosion": a flash, a fireball, smoke and debris; children "Flash", "Fireball",
-//   "Smoke", "Debris".
+// "Explosion": a flash, a fireball with a glowing core, smoke and debris; children "Flash",
+//   "Fireball", "Core", "Smoke", "Debris".
 // "SpeedEffect": streaks rushing past a camera that carries it (an engine::StreakField),
 //   looping; put it at the camera with no offset.
 // "MuzzleFlash": a short flash (a ParticleSystem on the root: Play() it) and a few sparks
