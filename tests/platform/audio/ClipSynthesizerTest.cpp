@@ -134,6 +134,22 @@ TEST_F(ClipSynthesizerTest, SuccessRisesAndFailureFalls) {
     EXPECT_LT(CrossingRate(*failure, 0.5, 0.8), 0.75 * CrossingRate(*failure, 0.0, 0.15));
 }
 
+TEST_F(ClipSynthesizerTest, PlaySoundsSitWhereTheyShouldInPitch) {
+    // The siren wails: high at the loop's start, low half way through.
+    AudioClipPtr siren = library->Find("siren");
+    EXPECT_GT(CrossingRate(*siren, 0.0, 0.1), 1.8 * CrossingRate(*siren, 0.95, 1.05));
+    // The blast rumbles far below the breaking ice; the coin rings above the punch.
+    EXPECT_LT(CrossingRate(*library->Find("explosion"), 0.3, 1.0),
+              0.3 * CrossingRate(*library->Find("shatter"), 0.0, 0.3));
+    EXPECT_GT(CrossingRate(*library->Find("coin"), 0.1, 0.3),
+              4.0 * CrossingRate(*library->Find("punch"), 0.0, 0.1));
+    // Each gun sounds like itself.
+    const AudioClipPtr shots[] = {library->Find("shotgun"), library->Find("sniper"),
+                                  library->Find("rifle")};
+    EXPECT_GT(shots[0]->length(), 2.0f * shots[2]->length());
+    EXPECT_GT(shots[1]->length(), 2.0f * shots[2]->length());
+}
+
 TEST_F(ClipSynthesizerTest, TheSameSeedMakesTheSameSound) {
     const ClipSynthesizer again;
     const ClipSynthesizer other(1234);
