@@ -6,6 +6,7 @@
 //
 // writes OUT_DIR/<shot>.png for each shot below (or the one named); --parts prints how many
 // renderers and draws each model takes.
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -197,6 +198,7 @@ int PrintParts() {
     // Copies share meshes and materials: the renderer draws each pair once, instanced.
     std::set<std::pair<const void*, const void*>> batches;
     size_t draws = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 64; ++i) {
         engine::GameObject* car = engine::Resources::Of(rt).Instantiate(
             rt, "TrafficCar", {}, engine::Quaternion::identity());
@@ -207,7 +209,10 @@ int PrintParts() {
             }
         }
     }
-    std::printf("64 traffic cars: %zu draws in %zu instanced batches\n", draws, batches.size());
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("64 traffic cars: %zu draws in %zu instanced batches, made in %.1f ms\n", draws,
+                batches.size(), ms);
     return 0;
 }
 
