@@ -222,8 +222,8 @@ void PaintGroundTile(PixelCanvas& canvas, GroundTile tile, int y0, int h, float 
             WaterTile(canvas, y0, h);
             break;
         case GroundTile::Gravel:
-            Natural(canvas, y0, h, Shade(PaintColor(Paint::RoofGravel), 0.9f),
-                    Shade(PaintColor(Paint::RoofGravel), 1.08f), 12, 0.35f, 37u);
+            Natural(canvas, y0, h, Shade(PaintColor(Paint::RoofGravel), 0.92f),
+                    Shade(PaintColor(Paint::RoofGravel), 1.06f), 24, 0.07f, 37u);
             break;
         case GroundTile::Dirt:
             Natural(canvas, y0, h, Shade(PaintColor(Paint::Soil), 0.85f),

@@ -161,7 +161,7 @@ private:
         }
         Outline(l.footprint, look.icon);
         const float cx = l.footprint.centerX(), cz = l.footprint.centerZ();
-        const float r = 7.0f;
+        const float r = 9.0f;
         Disc(cx, cz, r + 1.2f, Color::white());
         Disc(cx, cz, r, look.icon);
         const float gh = r * 1.1f * ppm_;
@@ -170,6 +170,15 @@ private:
                          Color::white());
             canvas_.Line(X(cx) - gh * 0.45f, Y(cz), X(cx) + gh * 0.45f, Y(cz), gh * 0.28f,
                          Color::white());
+        } else if (look.glyph == '*') {
+            // A star of five strokes.
+            for (int k = 0; k < 5; ++k) {
+                const float a0 = 6.2831853f * static_cast<float>(k * 2) / 5.0f;
+                const float a1 = 6.2831853f * static_cast<float>(k * 2 + 2) / 5.0f;
+                canvas_.Line(X(cx) + std::sin(a0) * gh * 0.45f, Y(cz) + std::cos(a0) * gh * 0.45f,
+                             X(cx) + std::sin(a1) * gh * 0.45f, Y(cz) + std::cos(a1) * gh * 0.45f,
+                             gh * 0.1f, Color::white());
+            }
         } else if (look.glyph == '$') {
             StrokeFont::Draw(canvas_, "B", X(cx) - gh * 0.33f, Y(cz) - gh * 0.5f, gh, gh * 0.16f,
                              Color::white());
@@ -179,7 +188,7 @@ private:
                              Color::white());
         }
         const std::string name = l.sign.empty() ? Upper(l.name) : l.sign;
-        Label(name, cx, cz + r + 2.5f, 6.5f);
+        Label(name, cx, cz + r + 3.0f, 10.0f);
     }
 
     const CityLayout& city_;

@@ -165,7 +165,8 @@ void AddRegular(CityLayout& city, const Lot& lot, int block, CityRandom& rng) {
     if (b.style == BuildingStyle::Shop) {
         height = rng.Range(6.0f, 10.0f);
     } else {
-        const float u = std::pow(rng.Unit(), 1.5f);
+        // Mostly lower buildings, except downtown where towers crowd together.
+        const float u = std::pow(rng.Unit(), downtown ? 0.75f : 1.5f);
         height = d.minHeight + (d.maxHeight - d.minHeight) * u;
         height = std::min(height, 5.5f * std::min(f.width(), f.depth()));
         if (b.style == BuildingStyle::Glass) {

@@ -47,7 +47,7 @@ PropModel Palm(CityMeshBuilder& m) {
     for (int k = 0; k < 7; ++k) {
         const float a = 2.0f * engine::Mathf::PI * static_cast<float>(k) / 7.0f;
         const Vector3 dir{std::sin(a), 0, std::cos(a)};
-        const Vector3 side = Vector3::Cross({0, 1, 0}, dir).normalized() * 0.45f;
+        const Vector3 side = Vector3::Cross({0, 1, 0}, dir).normalized() * 0.7f;
         const Vector3 mid = top + dir * 1.6f + Vector3{0, 0.35f, 0};
         const Vector3 tip = top + dir * 3.0f + Vector3{0, -0.9f, 0};
         m.Panel(kLit, top - side * 0.3f, mid - top, side * 0.6f + side, {0, 1, 0}, Paint::PalmLeaf);
