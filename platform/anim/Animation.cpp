@@ -48,7 +48,7 @@ void Animation::Play() {
     playing_ = clip != nullptr;
     if (playing_) {
         Apply(0.0f);
-        FireAnimationEvents(clip->events, clip->length, clip->wrapMode == WrapMode::Loop, -1.0f,
+        FireAnimationEvents(clip->events, clip->length, clip->wrapMode == ClipWrap::Loop, -1.0f,
                             0.0f, *gameObject());
     }
 }
@@ -103,7 +103,7 @@ void Animation::Update() {
     const float step = (useUnscaledTime ? clock.unscaledDeltaTime : clock.deltaTime) * speed;
     const float before = time_;
     time_ += step;
-    const bool loop = clip->wrapMode == WrapMode::Loop;
+    const bool loop = clip->wrapMode == ClipWrap::Loop;
     float clipTime = time_;
     if (loop && clip->length > 0.0f) {
         clipTime = time_ - std::floor(time_ / clip->length) * clip->length;

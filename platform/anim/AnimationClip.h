@@ -21,6 +21,7 @@ struct ClipSample {
     int entry = 0;                       // how often the state had been entered before (0 the first
                                          // time), so a clip can alternate (left fist, right fist)
     const Animator* animator = nullptr;  // reads parameters by index (GetFloat(int))
+    Pose* scratch = nullptr;  // a spare pose of the same joints, for blends within the clip
 };
 
 // A clip computed from its time rather than read from keys: a function that writes joint

@@ -22,15 +22,23 @@ const char* TypeName(AnimatorParameterType type) {
     return "?";
 }
 
-// Depth first below `root` (not `root` itself): the first object of that name.
+// Breadth first below `root` (not `root` itself): the shallowest object of that name, so a
+// figure carried inside another (a rescued person on the hero's back) does not lend its
+// joints to the one carrying it.
 Transform* FindDescendant(Transform* root, std::string_view name) {
-    for (Transform* child : root->children()) {
-        if (child->gameObject()->name == name) {
-            return child;
+    std::vector<Transform*> level(root->children().begin(), root->children().end());
+    std::vector<Transform*> next;
+    while (!level.empty()) {
+        for (Transform* t : level) {
+            if (t->gameObject()->name == name) {
+                return t;
+            }
         }
-        if (Transform* found = FindDescendant(child, name)) {
-            return found;
+        next.clear();
+        for (Transform* t : level) {
+            next.insert(next.end(), t->children().begin(), t->children().end());
         }
+        level.swap(next);
     }
     return nullptr;
 }

@@ -24,7 +24,8 @@ class Transform;
 //
 // With a controller (SetController) the animator runs its state machine in its frame tick:
 // the transitions whose conditions hold move it between states with cross-fades, the clips
-// pose the controller's joints (found by name among the object's descendants, once), clip
+// pose the controller's joints (found by name among the object's descendants, the
+// shallowest first, once), clip
 // events call operations of the object's components by name, and with applyRootMotion the
 // clips' root movement moves the object. Without one it only keeps the parameters and the
 // state name, for code that reads them.

@@ -73,7 +73,7 @@ bool ConditionHolds(const AnimatorCondition& c, const std::vector<AnimatorParame
 void AnimatorPlayer::Reset(const AnimatorController* controller) {
     controller_ = controller;
     const size_t joints = controller != nullptr ? controller->joints.size() : 0;
-    for (Pose* p : {&pose_, &incoming_, &outgoing_, &blendScratch_, &frozen_}) {
+    for (Pose* p : {&pose_, &incoming_, &outgoing_, &blendScratch_, &frozen_, &clipScratch_}) {
         p->Resize(joints);
     }
     Restart();
@@ -270,6 +270,7 @@ void AnimatorPlayer::SampleClip(const AnimationClip& clip, bool loop, const Play
     sample.time = fraction * Length(&clip);
     sample.entry = p.entry;
     sample.animator = &animator;
+    sample.scratch = &clipScratch_;
     clip.sample(sample, out);
 }
 

@@ -80,6 +80,7 @@ private:
     Pose incoming_;  // the current state
     Pose outgoing_;  // the state faded from
     Pose blendScratch_;
+    mutable Pose clipScratch_;  // lent to clips that blend poses of their own
     Pose frozen_;
 };
 

@@ -36,7 +36,7 @@ struct PropertyTrack {
     PropertyKey Evaluate(float time) const;
 };
 
-enum class WrapMode : uint8_t { Once, Loop };
+enum class ClipWrap : uint8_t { Once, Loop };
 
 // A keyed clip of object properties (a panel's fade, a blinking light, a small move), played
 // by the Animation component.
@@ -44,7 +44,7 @@ class PropertyClip {
 public:
     std::string name;
     float length = 1.0f;
-    WrapMode wrapMode = WrapMode::Once;
+    ClipWrap wrapMode = ClipWrap::Once;
     std::vector<PropertyTrack> tracks;
     std::vector<AnimationEvent> events;
 
