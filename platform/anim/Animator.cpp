@@ -26,19 +26,15 @@ const char* TypeName(AnimatorParameterType type) {
 // figure carried inside another (a rescued person on the hero's back) does not lend its
 // joints to the one carrying it.
 Transform* FindDescendant(Transform* root, std::string_view name) {
-    std::vector<Transform*> level(root->children().begin(), root->children().end());
-    std::vector<Transform*> next;
-    while (!level.empty()) {
-        for (Transform* t : level) {
-            if (t->gameObject()->name == name) {
-                return t;
+    std::vector<Transform*> queue;
+    queue.push_back(root);
+    for (size_t next = 0; next < queue.size(); ++next) {
+        for (Transform* child : queue[next]->children()) {
+            if (child->gameObject()->name == name) {
+                return child;
             }
+            queue.push_back(child);
         }
-        next.clear();
-        for (Transform* t : level) {
-            next.insert(next.end(), t->children().begin(), t->children().end());
-        }
-        level.swap(next);
     }
     return nullptr;
 }
@@ -208,7 +204,6 @@ void Animator::SetBool(int index, bool value) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     bound_ = false;
-    joints_.clear();
     player_.Reset(controller_.get());
     FollowPlayer();
     stateTime_ = 0.0f;
@@ -238,6 +233,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         }
     }
     parameters_ = std::move(merged);
+    if (gameObject() != nullptr && gameObject()->activeInHierarchy()) {
+        Bind();
+    }
 }
 
 void Animator::ApplyDefaults() {
@@ -308,7 +306,9 @@ void Animator::Rebind() {
 
 void Animator::Bind() {
     bound_ = true;
-    joints_.clear();
+    // A joint bound before keeps the rest pose it had then, not the pose it shows now.
+    std::vector<BoundJoint> before;
+    before.swap(joints_);
     if (controller_ == nullptr) {
         return;
     }
@@ -316,12 +316,20 @@ void Animator::Bind() {
     joints_.reserve(controller_->joints.size());
     for (const std::string& name : controller_->joints) {
         BoundJoint& j = joints_.emplace_back();
-        if (Transform* t = FindDescendant(transform(), name)) {
-            j.object = t->gameObject();
-            j.restRotation = t->localRotation();
-            j.restPosition = t->localPosition();
-        } else {
+        Transform* t = FindDescendant(transform(), name);
+        if (t == nullptr) {
             ++missing;
+            continue;
+        }
+        j.object = t->gameObject();
+        j.restRotation = t->localRotation();
+        j.restPosition = t->localPosition();
+        for (const BoundJoint& old : before) {
+            if (old.object.get() == t->gameObject()) {
+                j.restRotation = old.restRotation;
+                j.restPosition = old.restPosition;
+                break;
+            }
         }
     }
     if (missing > 0) {
@@ -347,6 +355,9 @@ void Animator::ShowPose() {
 }
 
 void Animator::OnEnable() {
+    if (controller_ != nullptr && !bound_) {
+        Bind();  // the object's tree is complete once it comes into play
+    }
     if (leftPlay_ && controller_ != nullptr && !keepAnimatorStateOnDisable) {
         ApplyDefaults();
         player_.Restart();

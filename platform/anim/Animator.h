@@ -90,7 +90,8 @@ public:
     const Pose& pose() const { return player_.pose(); }
     // The object bound to a controller joint, or null.
     Transform* joint(int index) const;
-    // Finds the joints again and takes their placement now as the rest pose.
+    // Finds the joints again; a joint met for the first time takes its placement now as its
+    // rest pose, one bound before keeps its rest pose.
     void Rebind();
 
     void OnEnable() override;

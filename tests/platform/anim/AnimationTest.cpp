@@ -106,7 +106,7 @@ TEST_F(AnimationTest, ActivatingTheObjectPlaysTheClipFromTheStart) {
 
 TEST_F(AnimationTest, LoopingUnscaledAndManualPlayback) {
     auto loop = std::make_shared<PropertyClip>(*FadeClip());
-    loop->wrapMode = WrapMode::Loop;
+    loop->wrapMode = ClipWrap::Loop;
     animation->clip = loop;
     animation->useUnscaledTime = true;
     animation->playAutomatically = false;

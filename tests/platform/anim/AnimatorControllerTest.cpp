@@ -267,6 +267,8 @@ TEST_F(AnimatorControllerTest, ClipsPoseJointsFoundByNameOnTopOfTheirRestPose) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("1 of 2 joints"), std::string::npos) << log.lines[0];
     EXPECT_EQ(animator->joint(1), nullptr);
+    EXPECT_NEAR(arm->transform()->localPosition().y, 1.4f, 1e-5f)
+        << "the arm keeps the rest pose it had, not the pose it showed";
 }
 
 TEST_F(AnimatorControllerTest, EventsCallTheObjectsOperationsOncePerPass) {
