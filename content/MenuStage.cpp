@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/MainMenuParts.h"
+#include "content/characters/HeroBodies.h"
 #include "menu/DisplayMaterials.h"
 #include "menu/FlyThroughPath.h"
 #include "menu/MainView.h"
@@ -29,55 +30,6 @@ using engine::Color;
 using engine::PrimitiveType;
 using engine::Vector3;
 
-// A hero's colours: suit, trim and cape; a few heroes wear more armour.
-struct HeroLook {
-    Color suit;
-    Color trim;
-    Color cape;
-    bool shoulderPads;
-    bool horns;
-    bool crown;
-    float size;
-};
-
-constexpr std::array<HeroLook, 5> kHeroLooks{{
-    {{0.25f, 0.62f, 0.95f, 1.0f},
-     {0.92f, 0.97f, 1.0f, 1.0f},
-     {0.08f, 0.16f, 0.4f, 1.0f},
-     false,
-     false,
-     false,
-     1.0f},
-    {{0.1f, 0.6f, 0.6f, 1.0f},
-     {0.8f, 0.85f, 0.9f, 1.0f},
-     {0.05f, 0.3f, 0.32f, 1.0f},
-     true,
-     false,
-     false,
-     1.02f},
-    {{0.42f, 0.22f, 0.7f, 1.0f},
-     {0.6f, 0.9f, 1.0f, 1.0f},
-     {0.18f, 0.08f, 0.35f, 1.0f},
-     true,
-     false,
-     false,
-     1.04f},
-    {{0.75f, 0.12f, 0.16f, 1.0f},
-     {0.95f, 0.95f, 1.0f, 1.0f},
-     {0.35f, 0.04f, 0.08f, 1.0f},
-     true,
-     true,
-     false,
-     1.06f},
-    {{0.12f, 0.12f, 0.14f, 1.0f},
-     {1.0f, 0.78f, 0.2f, 1.0f},
-     {0.5f, 0.36f, 0.05f, 1.0f},
-     true,
-     false,
-     true,
-     1.08f},
-}};
-
 engine::GameObject* Part(engine::Runtime& rt, engine::Transform* parent, const std::string& name,
                          PrimitiveType type, Vector3 position, Vector3 scale,
                          std::shared_ptr<engine::Material> material,
@@ -98,49 +50,12 @@ std::shared_ptr<engine::Material> Glowing(Color c, std::string name) {
     return m;
 }
 
-// One hero of the display, facing the camera, feet on the stage.
+// One hero of the display, feet on the stage: the game's hero body, animated for the stage
+// (hanging from the rope, standing, flying off), turned to face the camera.
 engine::GameObject* BuildHero(engine::Runtime& rt, engine::Transform* parent, int index) {
-    const HeroLook& look = kHeroLooks[static_cast<size_t>(index)];
-    engine::GameObject* hero = rt.CreateObject("Model", parent);
-    hero->transform()->SetLocalScale(Vector3(look.size, look.size, look.size));
-    engine::Transform* h = hero->transform();
-    auto suit = engine::Material::Lit(look.suit, "HeroSuit");
-    suit->smoothness = 0.45f;
-    auto trim = Glowing(look.trim, "HeroTrim");
-    auto cape = engine::Material::Lit(look.cape, "HeroCape");
-    auto skin = engine::Material::Lit({0.93f, 0.78f, 0.66f, 1.0f}, "HeroSkin");
-
-    for (float side : {-1.0f, 1.0f}) {
-        Part(rt, h, "Leg", PrimitiveType::Capsule, {0.13f * side, 0.46f, 0.0f},
-             {0.22f, 0.46f, 0.22f}, suit);
-        Part(rt, h, "Boot", PrimitiveType::Box, {0.13f * side, 0.08f, -0.03f}, {0.22f, 0.16f, 0.3f},
-             trim);
-        Part(rt, h, "Arm", PrimitiveType::Capsule, {0.38f * side, 1.2f, 0.0f},
-             {0.16f, 0.36f, 0.16f}, suit, {0.0f, 0.0f, -8.0f * side});
-        Part(rt, h, "Glove", PrimitiveType::Sphere, {0.43f * side, 0.86f, 0.0f},
-             {0.17f, 0.17f, 0.17f}, trim);
-        Part(rt, h, "Shoulder", PrimitiveType::Sphere, {0.31f * side, 1.52f, 0.0f},
-             look.shoulderPads ? Vector3(0.26f, 0.2f, 0.26f) : Vector3(0.19f, 0.19f, 0.19f),
-             look.shoulderPads ? trim : suit);
-        if (look.horns) {
-            Part(rt, h, "Horn", PrimitiveType::Cone, {0.12f * side, 2.0f, 0.0f},
-                 {0.07f, 0.2f, 0.07f}, trim, {0.0f, 0.0f, -20.0f * side});
-        }
-    }
-    Part(rt, h, "Torso", PrimitiveType::Box, {0.0f, 1.24f, 0.0f}, {0.56f, 0.62f, 0.3f}, suit);
-    Part(rt, h, "Belt", PrimitiveType::Box, {0.0f, 0.94f, 0.0f}, {0.58f, 0.08f, 0.32f}, trim);
-    Part(rt, h, "Emblem", PrimitiveType::Box, {0.0f, 1.34f, -0.16f}, {0.2f, 0.2f, 0.02f}, trim,
-         {0.0f, 0.0f, 45.0f});
-    Part(rt, h, "Neck", PrimitiveType::Cylinder, {0.0f, 1.6f, 0.0f}, {0.14f, 0.05f, 0.14f}, skin);
-    Part(rt, h, "Head", PrimitiveType::Sphere, {0.0f, 1.78f, 0.0f}, {0.32f, 0.34f, 0.32f}, suit);
-    Part(rt, h, "Face", PrimitiveType::Sphere, {0.0f, 1.74f, -0.06f}, {0.24f, 0.22f, 0.22f}, skin);
-    Part(rt, h, "Visor", PrimitiveType::Box, {0.0f, 1.8f, -0.15f}, {0.26f, 0.06f, 0.05f}, trim);
-    Part(rt, h, "Cape", PrimitiveType::Box, {0.0f, 1.02f, 0.2f}, {0.62f, 1.1f, 0.04f}, cape,
-         {-8.0f, 0.0f, 0.0f});
-    if (look.crown) {
-        Part(rt, h, "Crown", PrimitiveType::Cylinder, {0.0f, 1.97f, 0.0f}, {0.26f, 0.04f, 0.26f},
-             trim);
-    }
+    engine::GameObject* hero =
+        content::BuildHeroModel(rt, parent, index, content::HeroUse::Display).body.root;
+    hero->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     return hero;
 }
 
@@ -215,6 +130,7 @@ void BuildMenuStage(MenuBuild& b) {
          {2.5f, 0.04f, 2.5f}, engine::Material::Lit({0.16f, 0.26f, 0.42f, 1.0f}, "StageTop"));
     engine::GameObject* spot = rt.CreateObject("HeroDisplayPosition", stage->transform());
     spot->transform()->SetLocalPosition({0.0f, 0.07f, 0.0f});
+    spot->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});  // a hero lands facing us
 
     view.highEffect = BuildShards(rt, stage->transform(), "HighEffect", 14);
     view.lowEffect = BuildShards(rt, stage->transform(), "LowEffect", 6);
@@ -241,10 +157,11 @@ void BuildMenuStage(MenuBuild& b) {
         stand->SetActive(false);
         stand->transform()->SetPosition(spot->transform()->position());
         engine::GameObject* hero = BuildHero(rt, stand->transform(), i);
-        // A thin line up out of the picture: the rope the hero swings in on.
+        // A thin line up out of the picture from the raised hand: the rope the hero swings in
+        // on.
         engine::GameObject* rope =
-            Part(rt, hero->transform(), "Rope", PrimitiveType::Cylinder, {0.4f, 4.0f, 0.0f},
-                 {0.03f, 2.2f, 0.03f}, engine::Material::Lit({0.9f, 0.95f, 1.0f, 1.0f}, "Rope"));
+            Part(rt, hero->transform(), "Rope", PrimitiveType::Cylinder, {0.3f, 4.3f, 0.05f},
+                 {0.03f, 2.0f, 0.03f}, engine::Material::Lit({0.9f, 0.95f, 1.0f, 1.0f}, "Rope"));
         rope->SetActive(false);
         auto* body = hero->AddComponent<engine::Rigidbody>();
         body->isKinematic = true;

@@ -265,7 +265,13 @@ HeroModel DressHeroModel(engine::GameObject& root, int index, HeroUse use) {
     const int hero = index < 0 || index >= kHeroCount ? 0 : index;
     const HeroLook& look = kLooks[hero];
     PeopleKit& kit = PeopleKit::Of(runtime);
-    const MaterialSets& sets = HeroMaterialSet(runtime, hero);
+    // A display body gets materials of its own: the menu's quality switch retunes them in
+    // place, which must not reach the heroes of the game.
+    MaterialSets own;
+    if (use == HeroUse::Display) {
+        own = MakeSets(look);
+    }
+    const MaterialSets& sets = use == HeroUse::Display ? own : HeroMaterialSet(runtime, hero);
 
     std::shared_ptr<const engine::AnimatorController> controller;
     switch (use) {

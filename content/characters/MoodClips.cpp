@@ -147,10 +147,11 @@ ClipPtr HeroIdle(const ClipInputs& in) {
         Knee(p, kLeftShin, 3.0f);
         Knee(p, kRightShin, 3.0f);
         Ankle(p, kLeftFoot, -2.0f);
-        Limb(p, kLeftUpperArm, -14.0f, 38.0f + 1.5f * breath, -35.0f);
-        Limb(p, kRightUpperArm, -14.0f, 38.0f + 1.5f * breath, -35.0f);
-        Elbow(p, kLeftForearm, 105.0f);
-        Elbow(p, kRightForearm, 105.0f);
+        // Elbows out to the sides, forearms folded in to the hips.
+        Limb(p, kLeftUpperArm, -12.0f, 42.0f + 1.5f * breath);
+        Limb(p, kRightUpperArm, -12.0f, 42.0f + 1.5f * breath);
+        p.Turn(kLeftForearm, -10.0f, 0.0f, 100.0f);
+        p.Turn(kRightForearm, -10.0f, 0.0f, -100.0f);
         Trunk(p, kSpine, -2.0f - 1.0f * breath);
         Trunk(p, kChest, -4.0f - 1.5f * breath);
         Trunk(p, kHead, -3.0f + 1.0f * breath, 6.0f * pose::Wave(0.5f * t));
