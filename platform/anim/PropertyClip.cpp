@@ -38,4 +38,13 @@ PropertyTrack& PropertyClip::AddFloatTrack(std::string path, AnimatedProperty pr
     return track;
 }
 
+std::shared_ptr<PropertyClip> PropertyClip::GroupFade(std::string name, float from, float to,
+                                                      float seconds) {
+    auto clip = std::make_shared<PropertyClip>();
+    clip->name = std::move(name);
+    clip->length = seconds;
+    clip->AddFloatTrack("", AnimatedProperty::GroupAlpha, {{0.0f, from}, {seconds, to}});
+    return clip;
+}
+
 }  // namespace engine

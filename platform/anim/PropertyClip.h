@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
     // Adds a track of keys (time, value) for a one-value property.
     PropertyTrack& AddFloatTrack(std::string path, AnimatedProperty property,
                                  std::vector<std::pair<float, float>> keys);
+
+    // The opacity of the object's own CanvasGroup from `from` to `to` over `seconds`, once:
+    // a full-screen fade ("BlackIn" to black, "BlackOut" back).
+    static std::shared_ptr<PropertyClip> GroupFade(std::string name, float from, float to,
+                                                   float seconds);
 };
 
 }  // namespace engine

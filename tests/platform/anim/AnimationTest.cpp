@@ -124,6 +124,20 @@ TEST_F(AnimationTest, LoopingUnscaledAndManualPlayback) {
     EXPECT_NEAR(group->alpha, 0.5f, 1e-3f);
 }
 
+TEST_F(AnimationTest, AFadeOverlayFadesFromTheMomentItIsShown) {
+    // "BlackOut": shown at black, clear again after its second.
+    animation->clip = PropertyClip::GroupFade("BlackOut", 1.0f, 0.0f, 1.0f);
+    Run(2.0f);  // hidden meanwhile: nothing plays
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    overlay->SetActive(true);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    Run(0.5f);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-4f);
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    EXPECT_FALSE(animation->isPlaying());
+}
+
 TEST_F(AnimationTest, ATrackWhoseObjectIsMissingIsReportedAndSkipped) {
     auto clip = std::make_shared<PropertyClip>(*FadeClip());
     clip->AddFloatTrack("Nowhere", AnimatedProperty::GroupAlpha, {{0.0f, 1.0f}});
