@@ -21,8 +21,8 @@ struct PhysicsObject {
     enum class Kind : uint8_t { Solid, Trigger, Body, Controller };
 
     Kind kind = Kind::Solid;
-    uint32_t serial = 0;  // never reused: contact pairs are keyed by it
-    size_t index = 0;     // slot in the world's list
+    uint32_t serial = 0;                        // never reused: contact pairs are keyed by it
+    size_t index = 0;                           // slot in the world's list
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies
     std::unique_ptr<btCompoundShape> compound;  // bodies only
     // Bodies: the centre of mass and inertia axes relative to the object's pivot.
@@ -40,6 +40,13 @@ struct PhysicsObject {
     Quaternion rotation;
     Vector3 scale = Vector3::one();
     int layer = 0;
+    // The transform's Transform::lastChange when it was last read; a still object's placement
+    // is not worked out again. All ones: never read.
+    uint64_t seenChange = ~0ull;
+    // A kinematic body that has not moved for a few steps rests (Bullet leaves it alone) until
+    // it moves again.
+    uint8_t stillSteps = 0;
+    bool resting = false;
 
     bool trigger = false;  // reports overlaps, blocks nothing
     bool mover = false;    // moves during play: a body, a collider riding one, a controller

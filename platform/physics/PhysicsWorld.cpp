@@ -52,7 +52,9 @@ btTransform ShapeTransform(const Collider& c, const Pose& pose, bool upright) {
     return ToBt(upright ? Quaternion::identity() : pose.rotation, centre);
 }
 
-int LayerOf(const Collider& c) { return c.gameObject()->layer & 31; }
+int LayerOf(const Collider& c) {
+    return c.gameObject()->layer & 31;
+}
 
 }  // namespace
 
@@ -228,8 +230,9 @@ void PhysicsWorld::Place(Collider& c) {
     }
 
     PhysicsObject& o = NewObject();
-    o.kind = c.isController() ? PhysicsObject::Kind::Controller
-                              : (c.isTrigger ? PhysicsObject::Kind::Trigger : PhysicsObject::Kind::Solid);
+    o.kind = c.isController()
+                 ? PhysicsObject::Kind::Controller
+                 : (c.isTrigger ? PhysicsObject::Kind::Trigger : PhysicsObject::Kind::Solid);
     o.collider = &c;
     o.rigidbody = body;
     o.transform = c.transform();
@@ -539,10 +542,12 @@ void PhysicsWorld::ApplyBodyType(Rigidbody& rb) {
     btRigidBody& body = *o.body();
     const bool wasKinematic = rb.builtKinematic_;
     const bool typeChanged = rb.isKinematic != wasKinematic;
+    o.resting = false;
+    o.stillSteps = 0;
     if (rb.isKinematic) {
         body.setMassProps(0.0f, btVector3(0, 0, 0));
         body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-        body.setActivationState(DISABLE_DEACTIVATION);
+        body.forceActivationState(DISABLE_DEACTIVATION);
         body.setLinearVelocity(btVector3(0, 0, 0));
         body.setAngularVelocity(btVector3(0, 0, 0));
     } else {
@@ -620,7 +625,8 @@ void PhysicsWorld::SyncFromScene(float step) {
             SyncBody(o, step);
             continue;
         }
-        const bool triggerFlipped = !o.collider->isController() && o.collider->isTrigger != o.collider->builtTrigger_;
+        const bool triggerFlipped =
+            !o.collider->isController() && o.collider->isTrigger != o.collider->builtTrigger_;
         if (o.transform->parent() != o.parent || triggerFlipped) {
             replace.push_back(o.collider);
             continue;
@@ -637,8 +643,15 @@ void PhysicsWorld::SyncFromScene(float step) {
 
 void PhysicsWorld::SyncSingle(PhysicsObject& o) {
     Collider& c = *o.collider;
+    // Nothing moved and nothing was reshaped: the common case of a city's static walls.
+    const uint64_t change = o.transform->lastChange();
+    if (change == o.seenChange && c.center == c.builtCenter_ && !c.ShapeChanged()) {
+        return;
+    }
+    o.seenChange = change;
     const Pose pose = ReadPose(*o.transform);
-    bool moved = pose.position != o.position || pose.rotation != o.rotation || c.center != c.builtCenter_;
+    bool moved =
+        pose.position != o.position || pose.rotation != o.rotation || c.center != c.builtCenter_;
     if (c.ShapeChanged() || pose.scale != c.builtScale_) {
         std::unique_ptr<btCollisionShape> old = std::move(c.shape_);
         c.shape_ = c.BuildShape(pose.scale);
@@ -652,7 +665,8 @@ void PhysicsWorld::SyncSingle(PhysicsObject& o) {
         o.rotation = pose.rotation;
         o.scale = pose.scale;
         c.builtCenter_ = c.center;
-        o.object->setWorldTransform(ShapeTransform(c, pose, o.kind == PhysicsObject::Kind::Controller));
+        o.object->setWorldTransform(
+            ShapeTransform(c, pose, o.kind == PhysicsObject::Kind::Controller));
         bullet_->world.updateSingleAabb(o.object.get());
     }
 }
@@ -661,13 +675,53 @@ void PhysicsWorld::PlaceSingle(PhysicsObject& o) {
     const Pose pose = ReadPose(*o.transform);
     o.position = pose.position;
     o.rotation = pose.rotation;
-    o.object->setWorldTransform(ShapeTransform(*o.collider, pose, o.kind == PhysicsObject::Kind::Controller));
+    o.object->setWorldTransform(
+        ShapeTransform(*o.collider, pose, o.kind == PhysicsObject::Kind::Controller));
     bullet_->world.updateSingleAabb(o.object.get());
+}
+
+// A kinematic body left where it is for two steps (the second gives Bullet its zero velocity)
+// rests: Bullet neither updates its bounds nor works out its motion, while things still
+// collide with it. Moving it wakes it first, so it pushes as it always did.
+void PhysicsWorld::Rest(PhysicsObject& o) {
+    if (!o.resting && ++o.stillSteps >= 2) {
+        o.body()->forceActivationState(ISLAND_SLEEPING);
+        o.resting = true;
+    }
+}
+
+void PhysicsWorld::Wake(PhysicsObject& o) {
+    o.stillSteps = 0;
+    if (o.resting) {
+        o.body()->forceActivationState(DISABLE_DEACTIVATION);
+        o.resting = false;
+    }
 }
 
 void PhysicsWorld::SyncBody(PhysicsObject& o, float /*step*/) {
     Rigidbody& rb = *o.rigidbody;
     btRigidBody& body = *o.body();
+    // Skip the placement maths when neither the body, its colliders' objects nor its fields
+    // changed since the last step.
+    uint64_t change = o.transform->lastChange();
+    bool reshaped = false;
+    for (const Collider* c : rb.colliders_) {
+        reshaped = reshaped || c->ShapeChanged() || c->center != c->builtCenter_;
+        if (c->gameObject() != rb.gameObject()) {
+            change = std::max(change, c->transform()->lastChange());
+        }
+    }
+    const bool retyped = rb.isKinematic != rb.builtKinematic_ || rb.mass != rb.builtMass_ ||
+                         rb.useGravity != rb.builtGravity_ ||
+                         rb.constraints != rb.builtConstraints_;
+    if (change == o.seenChange && !reshaped && !retyped && !rb.hasMovePosition_ &&
+        !rb.hasMoveRotation_) {
+        if (rb.isKinematic) {
+            Rest(o);
+        }
+        return;
+    }
+    o.seenChange = change;
     const Pose pose = ReadPose(*o.transform);
 
     // Shape: a collider's fields, its scale, or where a child collider sits on the body.
@@ -682,9 +736,10 @@ void PhysicsWorld::SyncBody(PhysicsObject& o, float /*step*/) {
             const Pose cp = ReadPose(*c->transform());
             const Quaternion inverse = Quaternion::Inverse(pose.rotation);
             const Vector3 centre = cp.position + cp.rotation * ScaledCenter(*c, cp.scale);
-            rebuild = cp.scale != c->builtScale_ ||
-                      (inverse * (centre - pose.position) - c->localPosition_).sqrMagnitude() > 1e-10f ||
-                      Quaternion::Angle(inverse * cp.rotation, c->localRotation_) > 1e-3f;
+            rebuild =
+                cp.scale != c->builtScale_ ||
+                (inverse * (centre - pose.position) - c->localPosition_).sqrMagnitude() > 1e-10f ||
+                Quaternion::Angle(inverse * cp.rotation, c->localRotation_) > 1e-3f;
         }
     }
     if (rebuild) {
@@ -702,6 +757,7 @@ void PhysicsWorld::SyncBody(PhysicsObject& o, float /*step*/) {
         const Vector3 target = rb.hasMovePosition_ ? rb.movePosition_ : pose.position;
         const Quaternion turn = rb.hasMoveRotation_ ? rb.moveRotation_.normalized() : pose.rotation;
         if (target != o.position || turn != o.rotation) {
+            Wake(o);
             const btTransform placed = ToBt(turn, target) * o.principal;
             // Bullet gives a kinematic body the velocity of its move, which pushes others.
             if ((target - o.position).sqrMagnitude() > kTeleportDistance * kTeleportDistance) {
@@ -710,6 +766,8 @@ void PhysicsWorld::SyncBody(PhysicsObject& o, float /*step*/) {
             body.setWorldTransform(placed);
             o.position = target;
             o.rotation = turn;
+        } else {
+            Rest(o);
         }
         return;
     }
@@ -736,13 +794,17 @@ void PhysicsWorld::ApplyForces(float step) {
             continue;
         }
         Rigidbody& rb = *o.rigidbody;
-        btRigidBody& body = *o.body();
-        Rigidbody::Pending pending = rb.pending_;
-        rb.pending_ = {};
         if (!o.dynamic) {
+            // Forces do nothing to a kinematic body; only clear what was asked.
+            if (rb.pending_.any) {
+                rb.pending_ = {};
+            }
             rb.preStepVelocity_ = Vector3::zero();
             continue;
         }
+        btRigidBody& body = *o.body();
+        Rigidbody::Pending pending = rb.pending_;
+        rb.pending_ = {};
         if (pending.any) {
             body.activate(true);
         }
@@ -754,18 +816,24 @@ void PhysicsWorld::ApplyForces(float step) {
         body.applyCentralImpulse(ToBt(pending.impulse));
         body.applyTorqueImpulse(ToBt(pending.angularImpulse));
         btVector3 v = body.getLinearVelocity() * std::max(0.0f, 1.0f - rb.drag * step);
-        btVector3 w = body.getAngularVelocity() +
-                      (ToBt(pending.angularVelocityChange) + ToBt(pending.angularAcceleration) * step) *
-                          body.getAngularFactor();
+        btVector3 w = body.getAngularVelocity() + (ToBt(pending.angularVelocityChange) +
+                                                   ToBt(pending.angularAcceleration) * step) *
+                                                      body.getAngularFactor();
         w *= std::max(0.0f, 1.0f - rb.angularDrag * step);
         // Frozen axes hold still whatever velocity was set on them.
         const RC c = rb.constraints;
-        if (HasFlag(c, RC::FreezePositionX)) v.setX(0);
-        if (HasFlag(c, RC::FreezePositionY)) v.setY(0);
-        if (HasFlag(c, RC::FreezePositionZ)) v.setZ(0);
-        if (HasFlag(c, RC::FreezeRotationX)) w.setX(0);
-        if (HasFlag(c, RC::FreezeRotationY)) w.setY(0);
-        if (HasFlag(c, RC::FreezeRotationZ)) w.setZ(0);
+        if (HasFlag(c, RC::FreezePositionX))
+            v.setX(0);
+        if (HasFlag(c, RC::FreezePositionY))
+            v.setY(0);
+        if (HasFlag(c, RC::FreezePositionZ))
+            v.setZ(0);
+        if (HasFlag(c, RC::FreezeRotationX))
+            w.setX(0);
+        if (HasFlag(c, RC::FreezeRotationY))
+            w.setY(0);
+        if (HasFlag(c, RC::FreezeRotationZ))
+            w.setZ(0);
         const float spin = w.length();
         if (rb.maxAngularVelocity >= 0.0f && spin > rb.maxAngularVelocity) {
             w *= rb.maxAngularVelocity / spin;
@@ -793,6 +861,7 @@ void PhysicsWorld::WriteBack() {
                 const Pose pose = ReadPose(*o.transform);
                 o.position = pose.position;
                 o.rotation = pose.rotation;
+                o.seenChange = o.transform->lastChange();
             }
             continue;
         }
@@ -815,6 +884,7 @@ void PhysicsWorld::WriteBack() {
             o.position = pose.position;
             o.rotation = pose.rotation;
         }
+        o.seenChange = t.lastChange();  // what was just written is what the body has
     }
 }
 
@@ -922,7 +992,8 @@ Vector3 PhysicsWorld::VelocityOf(const PhysicsObject& o, const Collider* collide
     if (rb == nullptr || rb->object_ == nullptr) {
         return Vector3::zero();
     }
-    return rb->isKinematic ? FromBt(rb->object_->body()->getLinearVelocity()) : rb->preStepVelocity_;
+    return rb->isKinematic ? FromBt(rb->object_->body()->getLinearVelocity())
+                           : rb->preStepVelocity_;
 }
 
 void PhysicsWorld::DeliverEvents() {
@@ -941,8 +1012,10 @@ void PhysicsWorld::DeliverEvents() {
         Collision toA;
         Collision toB;
         if (e.type == ContactEvent::CollisionEnter) {
-            toA = {b, b->gameObject(), b->attachedRigidbody(), e.point, e.normal, e.velocityB - e.velocityA};
-            toB = {a, a->gameObject(), a->attachedRigidbody(), e.point, -e.normal, e.velocityA - e.velocityB};
+            toA = {b,       b->gameObject(), b->attachedRigidbody(),
+                   e.point, e.normal,        e.velocityB - e.velocityA};
+            toB = {a,       a->gameObject(), a->attachedRigidbody(),
+                   e.point, -e.normal,       e.velocityA - e.velocityB};
         }
         DeliverToSide(*a, e.type, *b, toA);
         if (e.type == ContactEvent::TriggerExit && !a->inSimulation()) {
@@ -953,7 +1026,8 @@ void PhysicsWorld::DeliverEvents() {
     events_.clear();
 }
 
-void PhysicsWorld::DeliverToSide(Collider& self, int type, Collider& other, const Collision& collision) {
+void PhysicsWorld::DeliverToSide(Collider& self, int type, Collider& other,
+                                 const Collision& collision) {
     if (!self.inSimulation()) {
         return;
     }
@@ -965,7 +1039,8 @@ void PhysicsWorld::DeliverToSide(Collider& self, int type, Collider& other, cons
     }
 }
 
-void PhysicsWorld::Deliver(GameObject* object, int type, Collider* other, const Collision* collision) {
+void PhysicsWorld::Deliver(GameObject* object, int type, Collider* other,
+                           const Collision* collision) {
     receivers_.clear();
     object->GetComponents(receivers_);
     for (Component* c : receivers_) {

@@ -106,6 +106,8 @@ private:
     // The step.
     void SyncFromScene(float step);
     void SyncBody(PhysicsObject& object, float step);
+    void Rest(PhysicsObject& object);
+    void Wake(PhysicsObject& object);
     void SyncSingle(PhysicsObject& object);
     void ApplyForces(float step);
     void WriteBack();
@@ -136,7 +138,7 @@ private:
     std::array<std::string, kLayerCount> layerNames_;
     std::array<uint32_t, kLayerCount> layerCollisions_;
     std::vector<ContactEvent> events_;
-    std::vector<Component*> receivers_;    // reused while delivering
+    std::vector<Component*> receivers_;  // reused while delivering
     std::vector<Collider*> scratchColliders_;
     bool stepping_ = false;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/Material.h"
+#include "platform/render/Matrix4x4.h"
 #include "platform/render/Mesh.h"
 #include "platform/runtime/Component.h"
 
@@ -31,7 +32,19 @@ public:
 
 private:
     friend class RenderWorld;
+    friend class SceneRenderer;
     int worldIndex_ = -1;
+    // Where the renderer was last drawn from, kept while its transform and mesh stay the
+    // same, so a still city costs no placement maths per frame.
+    struct Placement {
+        uint64_t change = ~0ull;
+        const Mesh* mesh = nullptr;
+        Bounds bounds;
+        Matrix4x4 model;
+        Vector3 center;
+        float radius = 0.0f;
+    };
+    Placement placed_;
 };
 
 }  // namespace engine

@@ -109,6 +109,8 @@ private:
     // The tick loops read the flags below: they sit next to the object's start.
     GameObject* gameObject_ = nullptr;
     size_t registryIndex_ = 0;
+    uint32_t typeGroup_ = 0;  // the runtime's group of components of this one's type
+    size_t groupSlot_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -36,6 +36,7 @@ Runtime::~Runtime() {
     for (auto& scene : scenes_) {
         CloseScene(*scene);
     }
+    typeGroups_.clear();  // no find may meet what the objects below leave behind
     for (auto& object : objects_) {
         object.reset();
     }
@@ -324,9 +325,24 @@ void Runtime::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) 
 void Runtime::Register(Component* component) {
     component->registryIndex_ = components_.size();
     components_.push_back(component);
+    const auto [group, added] = typeGroupOf_.try_emplace(std::type_index(typeid(*component)),
+                                                         static_cast<uint32_t>(typeGroups_.size()));
+    if (added) {
+        typeGroups_.emplace_back();
+    }
+    std::vector<Component*>& members = typeGroups_[group->second];
+    component->typeGroup_ = group->second;
+    component->groupSlot_ = members.size();
+    members.push_back(component);
     fixedUpdateList_.push_back(component);
     updateList_.push_back(component);
     lateUpdateList_.push_back(component);
+}
+
+void Runtime::Unregister(Component* component) {
+    components_[component->registryIndex_] = nullptr;
+    typeGroups_[component->typeGroup_][component->groupSlot_] = nullptr;
+    componentsHaveHoles_ = true;
 }
 
 void Runtime::GoLive(GameObject* object) {
@@ -450,7 +466,7 @@ void Runtime::DestroyNow(GameObject* object) {
     for (GameObject* o : subtree) {
         for (auto& c : o->components_) {
             scheduler_.RemoveOwner(c.get());
-            components_[c->registryIndex_] = nullptr;
+            Unregister(c.get());
             if (c->queuedForStart_) {
                 std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(),
                              static_cast<Component*>(nullptr));
@@ -480,8 +496,7 @@ void Runtime::DestroyComponentNow(Component* c) {
         c->OnDestroy();
     }
     scheduler_.RemoveOwner(c);
-    components_[c->registryIndex_] = nullptr;
-    componentsHaveHoles_ = true;
+    Unregister(c);
     if (c->queuedForStart_) {
         std::replace(pendingStart_.begin(), pendingStart_.end(), c,
                      static_cast<Component*>(nullptr));
@@ -501,6 +516,12 @@ void Runtime::CompactComponents() {
         std::erase(components_, nullptr);
         for (size_t i = 0; i < components_.size(); ++i) {
             components_[i]->registryIndex_ = i;
+        }
+        for (std::vector<Component*>& members : typeGroups_) {
+            std::erase(members, nullptr);
+            for (size_t i = 0; i < members.size(); ++i) {
+                members[i]->groupSlot_ = i;
+            }
         }
         componentsHaveHoles_ = false;
         // The tick lists may still hold components freed this frame: rebuild them.

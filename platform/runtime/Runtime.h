@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -65,26 +67,49 @@ public:
     void EndBuild();
 
     // Finding (active objects of the loaded scenes only) -----------------------------------
+    // By type, the first in creation order. Components are kept in groups of their own type,
+    // so a find tests each type once instead of every component: a big scene of props does not
+    // slow down the search for its one director.
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : components_) {
-            if (c != nullptr && !c->pendingDestroy_ && c->gameObject_->activeInHierarchy_) {
-                if (auto* t = dynamic_cast<T*>(c)) {
-                    return t;
+        const std::vector<int8_t>& matches = MatchesOf<T>();
+        Component* first = nullptr;
+        for (size_t g = 0; g < typeGroups_.size(); ++g) {
+            if (matches[g] != 1) {
+                continue;
+            }
+            for (Component* c : typeGroups_[g]) {
+                if (c != nullptr && !c->pendingDestroy_ && c->gameObject_->activeInHierarchy_) {
+                    if (first == nullptr || c->registryIndex_ < first->registryIndex_) {
+                        first = c;
+                    }
+                    break;
                 }
             }
         }
-        return nullptr;
+        return first != nullptr ? dynamic_cast<T*>(first) : nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
-        std::vector<T*> out;
-        for (Component* c : components_) {
-            if (c != nullptr && !c->pendingDestroy_ && c->gameObject_->activeInHierarchy_) {
-                if (auto* t = dynamic_cast<T*>(c)) {
-                    out.push_back(t);
+        const std::vector<int8_t>& matches = MatchesOf<T>();
+        std::vector<Component*> found;
+        for (size_t g = 0; g < typeGroups_.size(); ++g) {
+            if (matches[g] != 1) {
+                continue;
+            }
+            for (Component* c : typeGroups_[g]) {
+                if (c != nullptr && !c->pendingDestroy_ && c->gameObject_->activeInHierarchy_) {
+                    found.push_back(c);
                 }
             }
+        }
+        std::sort(found.begin(), found.end(), [](const Component* a, const Component* b) {
+            return a->registryIndex_ < b->registryIndex_;
+        });
+        std::vector<T*> out;
+        out.reserve(found.size());
+        for (Component* c : found) {
+            out.push_back(dynamic_cast<T*>(c));
         }
         return out;
     }
@@ -153,6 +178,26 @@ private:
     };
 
     void Register(Component* component);
+    void Unregister(Component* component);
+    // For each group of components of one type: whether that type is a T (1), not (0), or not
+    // known yet (-1: the group had no live member to ask).
+    template <class T>
+    const std::vector<int8_t>& MatchesOf() const {
+        std::vector<int8_t>& m = typeMatches_[std::type_index(typeid(T))];
+        m.resize(typeGroups_.size(), -1);
+        for (size_t g = 0; g < typeGroups_.size(); ++g) {
+            if (m[g] >= 0) {
+                continue;
+            }
+            for (Component* c : typeGroups_[g]) {
+                if (c != nullptr) {
+                    m[g] = dynamic_cast<T*>(c) != nullptr ? 1 : 0;
+                    break;
+                }
+            }
+        }
+        return m;
+    }
     // Runs one tick over its list; drops the components whose base tick ran (they lack it).
     template <void (Component::*Tick)(), bool Component::*Wants>
     void RunTicks(std::vector<Component*>& list);
@@ -192,6 +237,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // every object, by slot
     std::vector<Component*> components_;                // creation order; null when gone
+    // The same components by their own type, each group in creation order (null when gone).
+    std::vector<std::vector<Component*>> typeGroups_;
+    std::unordered_map<std::type_index, uint32_t> typeGroupOf_;
+    mutable std::unordered_map<std::type_index, std::vector<int8_t>> typeMatches_;
     bool componentsHaveHoles_ = false;
     size_t liveObjects_ = 0;
     // The components that may have each frame tick, in creation order: a component without
@@ -226,6 +275,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;  // freed last-added first
     std::vector<RuntimeSystem*> systems_;
+    uint64_t transformChanges_ = 0;  // the clock of Transform::lastChange
     bool quitRequested_ = false;
 };
 

@@ -142,7 +142,20 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
     }
+    Touch();
     owner_.RefreshActive();
+}
+
+void Transform::Touch() {
+    changed_ = ++owner_.runtime().transformChanges_;
+}
+
+uint64_t Transform::lastChange() const {
+    uint64_t latest = changed_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+        latest = t->changed_ > latest ? t->changed_ : latest;
+    }
+    return latest;
 }
 
 Vector3 Transform::position() const {
@@ -151,6 +164,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -161,6 +175,7 @@ void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ != nullptr
                          ? (Quaternion::Inverse(parent_->rotation()) * q).normalized()
                          : q.normalized();
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -188,6 +203,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     const Quaternion q = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
         localRotation_ = (localRotation_ * q).normalized();
+        Touch();
     } else {
         SetRotation(q * rotation());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -42,13 +43,30 @@ public:
 
     // Local placement ------------------------------------------------------------------
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Touch();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q.normalized();
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) {
+        localRotation_ = Quaternion::Euler(e);
+        Touch();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Touch();
+    }
+
+    // When this transform or one of its parents last changed, as a count of the runtime's
+    // changes (0: never). Whoever keeps a world placement (the physics, the renderer) can skip
+    // working it out again while this stays the same.
+    uint64_t lastChange() const;
 
     // World placement ------------------------------------------------------------------
     Vector3 position() const;
@@ -87,6 +105,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     void DetachFromParent();
+    void Touch();
     // A re-parented subtree belongs to its new parent's scene.
     void SetSceneOfSubtree(Scene* scene);
 
@@ -96,6 +115,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    uint64_t changed_ = 0;
 };
 
 }  // namespace engine

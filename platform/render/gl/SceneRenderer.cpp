@@ -200,13 +200,21 @@ void SceneRenderer::GatherFrame(const RenderWorld& world) {
             continue;
         }
         const Transform* t = r->transform();
-        Instance inst{r, Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale()), {}, 0.0f};
+        Renderer::Placement& p = r->placed_;
+        const uint64_t change = t->lastChange();
         const Bounds& b = mesh->bounds();
-        inst.center = inst.model.MultiplyPoint3x4(b.center);
-        const float scale = std::max({ColumnLength(inst.model, 0), ColumnLength(inst.model, 1),
-                                      ColumnLength(inst.model, 2)});
-        inst.radius = b.extents.magnitude() * scale;
-        instances_.push_back(inst);
+        if (p.change != change || p.mesh != mesh || !(p.bounds.center == b.center) ||
+            !(p.bounds.extents == b.extents)) {
+            p.change = change;
+            p.mesh = mesh;
+            p.bounds = b;
+            p.model = Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
+            p.center = p.model.MultiplyPoint3x4(b.center);
+            const float scale = std::max(
+                {ColumnLength(p.model, 0), ColumnLength(p.model, 1), ColumnLength(p.model, 2)});
+            p.radius = b.extents.magnitude() * scale;
+        }
+        instances_.push_back({r, p.model, p.center, p.radius});
     }
 }
 

@@ -1,0 +1,59 @@
+// Colliders and kinematic bodies that stay still are left alone by the step: moving them later,
+// by hand or through a parent, must still move them in the simulation, and a resting kinematic
+// body must still be stood on, carry what it lifts and fall when released.
+#include "tests/platform/physics/PhysicsFixture.h"
+
+namespace engine::testing {
+namespace {
+
+class StillObjectsTest : public PhysicsTest {};
+
+TEST_F(StillObjectsTest, AStaticColliderMovedAfterStandingStillIsFoundWhereItWent) {
+    GameObject* holder = runtime.CreateObject("Holder");
+    GameObject* wall = Box("Wall", {0, 1, 5}, {4, 2, 0.5f});
+    wall->transform()->SetParent(holder->transform());
+    Frames(50);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(runtime, {0, 1, 0}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_NEAR(hit.point.z, 4.75f, 1e-3f);
+
+    wall->transform()->SetLocalPosition({0, 1, 8});
+    Frames(1);
+    ASSERT_TRUE(Physics::Raycast(runtime, {0, 1, 0}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_NEAR(hit.point.z, 7.75f, 1e-3f);
+
+    holder->transform()->SetPosition({0, 0, 2});  // through the parent
+    Frames(1);
+    ASSERT_TRUE(Physics::Raycast(runtime, {0, 1, 0}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_NEAR(hit.point.z, 9.75f, 1e-3f);
+}
+
+TEST_F(StillObjectsTest, ARestingKinematicBodyIsStoodOnLiftsWhenMovedAndFallsWhenReleased) {
+    Ground();
+    runtime.BeginBuild();
+    GameObject* platform = runtime.CreateObject("Platform");
+    platform->transform()->SetPosition({0, 1, 0});
+    platform->AddComponent<BoxCollider>()->size = {4, 0.5f, 4};
+    auto* body = platform->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    runtime.EndBuild();
+    Frames(30);  // long enough to rest
+
+    GameObject* crate = BoxBody("Crate", {0, 3, 0});
+    Frames(100);
+    EXPECT_NEAR(crate->transform()->position().y, 1.75f, 0.05f);  // on the resting platform
+
+    for (int i = 0; i < 50; ++i) {
+        platform->transform()->SetPosition({0, 1.0f + 0.02f * static_cast<float>(i + 1), 0});
+        Frames(1);
+    }
+    EXPECT_NEAR(crate->transform()->position().y, 2.75f, 0.1f);  // carried up a metre
+
+    Frames(30);
+    body->isKinematic = false;
+    Frames(60);
+    EXPECT_LT(platform->transform()->position().y, 0.5f);  // released, it fell to the ground
+}
+
+}  // namespace
+}  // namespace engine::testing
