@@ -1,8 +1,29 @@
 #include "ui/PlayUI.h"
 
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "core/GameManager.h"
 #include "platform/runtime/DumpWriter.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/AdsLoader.h"
+#include "ui/LoadingManager.h"
 
 namespace game {
+
+namespace {
+
+// Shows or hides a panel the scene may leave unset.
+void SetActive(const engine::Ref<engine::GameObject>& object, bool value) {
+    if (engine::GameObject* o = object.get()) {
+        o->SetActive(value);
+    }
+}
+
+}  // namespace
 
 PlayUI* PlayUI::Instance = nullptr;
 
@@ -83,6 +104,8 @@ PlayUI::PlayUI() {
     Bind("OnNextLevelClick", &PlayUI::OnNextLevelClick);
     Bind("LoadLevelGamePlay", &PlayUI::LoadLevelGamePlay);
     Bind("LoadLevelManiMenu", &PlayUI::LoadLevelManiMenu);
+    Bind("SwitchScene", &PlayUI::SwitchScene);
+    Bind("CancelOperation", &PlayUI::CancelOperation);
     Bind("OnRestartClick", &PlayUI::OnRestartClick);
     Bind("OnHomeClick", &PlayUI::OnHomeClick);
     Bind("OnRateUsButtonClicked", &PlayUI::OnRateUsButtonClicked);
@@ -290,15 +313,77 @@ void PlayUI::SkipLevelNow() {}
 // Leaving the results.
 void PlayUI::OnNextLevelClick() {}
 void PlayUI::LoadLevelGamePlay() {}
-void PlayUI::LoadLevelManiMenu() {}
+void PlayUI::LoadLevelManiMenu() {
+    if (LoadingManager* loading = LoadingManager::instance) {
+        loading->LoadLevel("MainMenu", "GamePlay");
+    }
+}
 void PlayUI::OnRestartClick() {}
 void PlayUI::OnHomeClick() {}
 void PlayUI::OnRateUsButtonClicked() {}
 
+void PlayUI::SwitchScene() {
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->StopSoundForLoading();
+    }
+    if (LoadingManager* loading = LoadingManager::instance) {
+        loading->SwitchScene();
+    }
+}
+
+void PlayUI::CancelOperation() {
+    if (LoadingManager* loading = LoadingManager::instance) {
+        loading->CancelOperation();
+    }
+}
+
 // Pause.
-void PlayUI::OnPauseClick() {}
-void PlayUI::OnResumeClick() {}
-void PlayUI::OnHomeClickFromPause() {}
+void PlayUI::OnPauseClick() {
+    if (AdsLoader* ads = AdsLoader::instance) {
+        ads->PauseMenuAds();
+    }
+    const GameManager* gm = GameManager::Instance();
+    const std::string balance = std::to_string(gm != nullptr ? gm->Currency : 0);
+    if (engine::Text* t = totalEarningTextOnPause.get()) {
+        t->text = balance;
+    }
+    if (engine::Text* t = totalEarningTextSettings.get()) {
+        t->text = balance;
+    }
+    SetActive(LevelPausePanel, true);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->PlayButtonClickSound();
+    }
+    StopCoroutine("TimeLeft");
+    runtime().SetTimeScale(0.0f);
+}
+
+void PlayUI::OnResumeClick() {
+    if (engine::GameObject* stick = joyStickObj.get()) {
+        if (auto* rect = stick->GetComponent<engine::RectTransform>()) {
+            rect->SetAnchoredPosition({0.0f, 0.0f});
+        }
+    }
+    SetActive(LevelPausePanel, false);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->PlayButtonClickSound();
+    }
+    const GameManager* gm = GameManager::Instance();
+    if (gm != nullptr && !gm->IsFreeMode && !gm->IsTutorialMode) {
+        StartCoroutine("TimeLeft");
+    }
+    runtime().SetTimeScale(1.0f);
+}
+
+void PlayUI::OnHomeClickFromPause() {
+    SetActive(stars, false);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->PlayButtonClickSound();
+        sound->StopSuccess();
+    }
+    runtime().SetTimeScale(1.0f);
+    Invoke("LoadLevelManiMenu", 0.1f);
+}
 
 // Settings.
 void PlayUI::OnSoundOnOffButtonClick(int /*slider*/) {}

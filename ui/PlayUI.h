@@ -297,6 +297,9 @@ public:
     void OnRestartClick();
     void OnHomeClick();
     void OnRateUsButtonClicked();
+    // The loading screen's tap and cancel: both channels are muted before the switch.
+    void SwitchScene();
+    void CancelOperation();
 
     // Pause.
     void OnPauseClick();

@@ -8,6 +8,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "missions/LevelManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/ClipSynthesizer.h"
@@ -24,6 +25,7 @@
 #include "tests/support/FrameDriver.h"
 #include "tests/support/UiDriver.h"
 #include "ui/LoadingManager.h"
+#include "ui/PlayUI.h"
 
 namespace content {
 namespace {
@@ -200,17 +202,20 @@ TEST_F(ScenesTest, TheLoadingScreenLeadsToTheGameAndBack) {
     Click("SwitchScene");
     Frames(2);
     ASSERT_EQ(Scene(), "GamePlay");
-    EXPECT_NE(runtime_->Find("Canvas/HomeButton"), nullptr);
+    ASSERT_NE(game::PlayUI::Instance, nullptr);
+    ASSERT_NE(game::LevelManager::Instance, nullptr);
+    EXPECT_NE(runtime_->Find("City"), nullptr);
+    EXPECT_EQ(game::LevelManager::Instance->GlacivarPlayers.size(), 5u);
 
-    // Home, then cancel: the gameplay scene comes back from its start.
-    Click("OnHomeClicked");
+    // Home from the pause menu, then cancel: the gameplay scene comes back from its start.
+    game::PlayUI::Instance->OnHomeClickFromPause();
     Run(2.0);
     Click("CancelOperation");
     Frames(2);
     EXPECT_EQ(Scene(), "GamePlay");
     EXPECT_EQ(runtime_->Find("Canvas/LoadingWindow"), nullptr);
 
-    Click("OnHomeClicked");
+    game::PlayUI::Instance->OnHomeClickFromPause();
     Run(2.0);
     Click("SwitchScene");
     Frames(2);
