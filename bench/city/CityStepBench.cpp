@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -121,6 +123,32 @@ void BM_CityColdStart(benchmark::State& state) {
     state.counters["nav_ms"] = navMs / static_cast<double>(state.iterations());
 }
 
+// The same with the navigation mesh kept in a cache directory, as a second start of the game
+// on the same machine finds it.
+void BM_CityColdStartCached(benchmark::State& state) {
+    char pattern[] = "/tmp/glacivar-bench-navcache-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    auto start = [&] {
+        engine::Runtime rt;
+        rt.AddService<engine::PhysicsWorld>();
+        auto& nav = rt.AddService<engine::NavMesh>();
+        nav.SetCacheDirectory(dir);
+        content::BuildCity(rt, content::DataFile("city.json"));
+        nav.Build();
+        return nav.lastBuildLoaded();
+    };
+    start();  // the first start builds and stores the mesh
+    bool loaded = true;
+    for (auto _ : state) {
+        loaded = start() && loaded;
+    }
+    if (!loaded) {
+        state.SkipWithError("the navigation mesh was not loaded from the cache");
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 void Frames(benchmark::State& state, Scene& scene) {
     for (auto _ : state) {
         scene.rt.Frame(kStep);
@@ -203,6 +231,7 @@ void BM_FindTypeEmpty(benchmark::State& state) {
 
 BENCHMARK(BM_CityPlan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CityColdStart)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_CityColdStartCached)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_FrameCity)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameEmpty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepCity)->Unit(benchmark::kMicrosecond);

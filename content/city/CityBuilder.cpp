@@ -1,6 +1,8 @@
 #include "content/city/CityBuilder.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "content/city/BuildingMesh.h"
 #include "content/city/CityAtlas.h"
@@ -184,10 +186,26 @@ void BuildRamps(engine::Runtime& rt, CityLayout& city, StaticCity& statics,
 
 }  // namespace
 
+// Milliseconds of each step, for the log only (nothing is decided by it).
+class StepTimer {
+public:
+    double Lap() {
+        const auto now = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
+        last_ = now;
+        return ms;
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
 CityLayout BuildCity(engine::Runtime& runtime, std::string_view json,
                      const CityBuildOptions& options) {
+    StepTimer timer;
     runtime.BeginBuild();
     CityLayout city = PlanCity(ParseCityConfig(json));
+    const double planMs = timer.Lap();
     const CityConfig& c = city.config;
     const bool navigation = runtime.FindService<engine::NavMesh>() != nullptr;
     if (!navigation) {
@@ -199,6 +217,7 @@ CityLayout BuildCity(engine::Runtime& runtime, std::string_view json,
     city.root = root;
     engine::Transform* r = root->transform();
     const CityAtlas atlas(c);
+    const double atlasMs = timer.Lap();
     CityMaterials materials;
     materials.lit = engine::Material::Lit(engine::Color::white(), "CityLit");
     materials.lit->mainTexture = atlas.texture();
@@ -215,20 +234,29 @@ CityLayout BuildCity(engine::Runtime& runtime, std::string_view json,
     BuildRamps(runtime, city, statics, r);
     BuildBuildings(runtime, city, statics, Child(runtime, "Buildings", r)->transform(), navigation);
     const size_t vertices = statics.Build(runtime, r);
+    const double staticMs = timer.Lap();
 
     BuildPropObjects(runtime, city, atlas, materials, Child(runtime, "Props", r)->transform());
     if (navigation) {
         BuildNavigationSources(runtime, city, r);
     }
     BuildWayPointObjects(runtime, city);
+    const double objectsMs = timer.Lap();
     BuildMapPlane(runtime, city);
     if (options.sunAndSky) {
         ApplyCityLook(runtime);
     }
+    const double mapMs = timer.Lap();
+    runtime.EndBuild();
+    const double wakeMs = timer.Lap();
+    char times[200];
+    std::snprintf(times, sizeof times,
+                  " (ms: plan %.0f, atlas %.0f, static meshes %.0f, props and points %.0f, map "
+                  "%.0f, waking %.0f)",
+                  planMs, atlasMs, staticMs, objectsMs, mapMs, wakeMs);
     engine::Log::Info("CITY", "city built: " + std::to_string(city.buildings.size()) +
                                   " buildings, " + std::to_string(city.props.size()) + " props, " +
-                                  std::to_string(vertices) + " static vertices");
-    runtime.EndBuild();
+                                  std::to_string(vertices) + " static vertices" + times);
     return city;
 }
 

@@ -70,9 +70,10 @@ void PixelCanvas::Fill(int x0, int y0, int x1, int y1, const engine::Color& c) {
     y0 = std::max(y0, 0);
     x1 = std::min(x1, width_);
     y1 = std::min(y1, height_);
+    const uint8_t texel[4] = {Byte(c.r), Byte(c.g), Byte(c.b), 255};
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            Set(x, y, c);
+            std::copy(texel, texel + 4, At(x, y));
         }
     }
 }

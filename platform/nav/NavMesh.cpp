@@ -1,5 +1,7 @@
 #include "platform/nav/NavMesh.h"
 
+#include "platform/nav/NavMeshCache.h"
+
 #include <DetourNavMesh.h>
 
 #include <algorithm>
@@ -102,9 +104,28 @@ bool NavMesh::Build() {
     }
     dirty_ = false;
     context_->Attach(nullptr);
-    mesh_ = builder_.Build(geometry, stats_);
+    mesh_ = nullptr;
+    lastBuildLoaded_ = false;
+    if (!cacheDirectory_.empty() && geometry.hasWalkable()) {
+        const uint64_t key = NavMeshCache::Key(geometry, settings_);
+        mesh_ = NavMeshCache::Load(NavMeshCache::PathFor(cacheDirectory_, key), key, stats_);
+        lastBuildLoaded_ = mesh_ != nullptr;
+        if (!lastBuildLoaded_) {
+            mesh_ = builder_.Build(geometry, stats_);
+            if (mesh_ != nullptr) {
+                NavMeshCache::Save(cacheDirectory_, key, *mesh_);
+            }
+        }
+    } else {
+        mesh_ = builder_.Build(geometry, stats_);
+    }
     context_->Attach(mesh_.get());
-    if (mesh_ != nullptr) {
+    if (lastBuildLoaded_) {
+        Log::Info("NAV", "navigation mesh loaded from the cache: " + std::to_string(stats_.tiles) +
+                             " tiles, " + std::to_string(stats_.polygons) + " polygons, " +
+                             std::to_string(static_cast<int>(std::lround(stats_.milliseconds))) +
+                             " ms");
+    } else if (mesh_ != nullptr) {
         Log::Info("NAV", "navigation mesh built: " + std::to_string(stats_.tiles) + " tiles of " +
                              std::to_string(stats_.tilesX) + "x" + std::to_string(stats_.tilesZ) +
                              ", " + std::to_string(stats_.polygons) + " polygons, " +

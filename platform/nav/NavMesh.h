@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,11 @@ public:
     // Builds now from every source; true when the mesh has polygons. Agents are placed again
     // and their paths asked for again.
     bool Build();
+    // Where built meshes are kept (NavMeshCache): a build whose input was built before loads
+    // the stored mesh instead. Empty (the default) keeps nothing.
+    void SetCacheDirectory(std::string directory) { cacheDirectory_ = std::move(directory); }
+    // Whether the last build came from the cache.
+    bool lastBuildLoaded() const { return lastBuildLoaded_; }
     bool isBuilt() const { return mesh_ != nullptr; }
     bool needsBuild() const { return dirty_; }
     const NavMeshBuildStats& lastBuild() const { return stats_; }
@@ -101,6 +107,8 @@ private:
     std::vector<NavMeshSource*> sources_;
     bool dirty_ = false;
     DetourMeshPtr mesh_;
+    std::string cacheDirectory_;
+    bool lastBuildLoaded_ = false;
     std::unique_ptr<NavQueryContext> context_;
     NavMeshBuildStats stats_;
 
