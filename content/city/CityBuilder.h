@@ -33,7 +33,8 @@ struct CityBuildOptions {
 //                           with a MeshRenderer, a BoxCollider and a kinematic Rigidbody
 //     "Navigation"          the walkable surfaces as one NavMeshSource
 //     "Bounds"              invisible walls round the land
-//   "WayPoints/Ring<N>/Point<K>", "WayPoints/Route<N>/Point<K>"   empty objects, in order
+//   "WayPoints/Ring<N>/Point<K>", "WayPoints/Route<N>/Point<K>"   the points, in order, each
+//                           facing the next; ring points also carry a TrafficNode leading on
 //   "MapPlane"              the map picture far below, layer MapPlane, with a BoxCollider
 //   "Sun"                   (with sunAndSky)
 // The gameplay cameras must leave the MapPlane layer out of their culling mask.

@@ -1,4 +1,5 @@
 #include "content/city/CitySceneParts.h"
+#include "platform/kits/TrafficNode.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 
@@ -30,6 +31,14 @@ void BuildWayPointObjects(engine::Runtime& runtime, CityLayout& city) {
     city.wayPoints = root;
     for (WayPointLoop& ring : city.rings) {
         MakeLoop(runtime, ring, root->transform());
+        // The same points as a road graph for the traffic kit's drivers: each leads to the next.
+        std::vector<engine::TrafficNode*> nodes;
+        for (const auto& point : ring.objects) {
+            nodes.push_back(point->AddComponent<engine::TrafficNode>());
+        }
+        for (size_t k = 0; k < nodes.size(); ++k) {
+            nodes[k]->next.emplace_back(nodes[(k + 1) % nodes.size()]);
+        }
     }
     for (WayPointLoop& route : city.routes) {
         MakeLoop(runtime, route, root->transform());

@@ -8,6 +8,7 @@
 #include "content/ContentData.h"
 #include "content/city/CityBuilder.h"
 #include "core/GameLayers.h"
+#include "platform/kits/TrafficNode.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
