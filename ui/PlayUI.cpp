@@ -424,7 +424,10 @@ void PlayUI::OnEquipButtonClick() {}
 void PlayUI::DestroyGunsClone() {}
 
 // Maps.
-void PlayUI::SetMapValue(bool /*val*/) {}
+// The big map is open: the call-mission offers wait while it is.
+void PlayUI::SetMapValue(bool val) {
+    isMapShown = val;
+}
 
 // Call missions.
 void PlayUI::StartCallMission() {}
