@@ -127,6 +127,7 @@ void EngineCity(benchmark::State& state, std::string view, int quality) {
     });
     AllCosts()[name].draws = window->renderer().stats().drawCalls;
     state.counters["draws"] = window->renderer().stats().drawCalls;
+    state.counters["ktris"] = static_cast<double>(window->renderer().stats().triangles) / 1000.0;
 }
 
 void BareCity(benchmark::State& state, std::string view, int quality) {

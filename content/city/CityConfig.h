@@ -124,7 +124,7 @@ struct CityConfig {
     PropConfig props;
     float mapPixelsPerMetre = 2.0f;
     float mapPlaneHeight = -400.0f;
-    float cellSize = 125.0f;
+    float cellSize = 64.0f;
 
     // Derived sizes.
     float carriageway() const { return 2.0f * static_cast<float>(lanesPerDirection) * laneWidth; }
