@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Mathf.h"
+#include "platform/runtime/Quaternion.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Transform.h"
 #include "platform/ui/HoverControlButton.h"
@@ -16,6 +17,11 @@ namespace {
 
 // The ground is looked for this many hover heights down.
 constexpr float kProbeReach = 2.0f;
+// Water is looked for from this high above the pivot, so a vehicle that dipped under the
+// surface (a hard landing) still finds the surface above it and climbs back out.
+constexpr float kWaterProbeLift = 3.0f;
+// A height error beyond this many hover heights pushes no harder.
+constexpr float kMaxError = 3.0f;
 
 }  // namespace
 
@@ -25,6 +31,7 @@ void HoverVehicle::Awake() {
         body_->constraints = body_->constraints | RigidbodyConstraints::FreezeRotationX |
                              RigidbodyConstraints::FreezeRotationZ;
     }
+    StandUpright();
 }
 
 float HoverVehicle::ValueOf(const Ref<HoverControlButton>& button) {
@@ -32,43 +39,121 @@ float HoverVehicle::ValueOf(const Ref<HoverControlButton>& button) {
     return b != nullptr ? b->value : 0.0f;
 }
 
-void HoverVehicle::FixedUpdate() {
-    if (body_ == nullptr || body_->isKinematic) {
+void HoverVehicle::ReadControls() {
+    if (!canControl) {
+        throttle_ = 0.0f;
+        steering_ = 0.0f;
         return;
     }
-    const float dt = runtime().time().deltaTime;
-    throttle_ = canControl ? ValueOf(forwardButton) - ValueOf(reverseButton) : 0.0f;
-    steering_ = canControl ? ValueOf(rightButton) - ValueOf(leftButton) : 0.0f;
+    const float reverse = ValueOf(reverseButton);
+    if (cruising) {
+        // Easing off the cruise as the reverse button comes in, then backing.
+        throttle_ = cruiseThrottle * (1.0f - reverse) - reverse;
+    } else {
+        throttle_ = ValueOf(forwardButton) - reverse;
+    }
+    steering_ = ValueOf(rightButton) - ValueOf(leftButton);
+}
 
-    // 1. Hover: a damped spring towards hoverHeight over the ground, gravity cancelled.
+bool HoverVehicle::Probe(float& height, float& wanted) const {
     const Vector3 at = body_->position();
-    const Vector3 v = body_->velocity();
+    bool found = false;
+    float error = 0.0f;
     RaycastHit hit;
-    hovering_ = Physics::Raycast(runtime(), at, Vector3::down(), hit, hoverHeight * kProbeReach,
-                                 groundMask, QueryTriggerInteraction::Ignore);
+    if (Physics::Raycast(runtime(), at, Vector3::down(), hit, hoverHeight * kProbeReach, groundMask,
+                         QueryTriggerInteraction::Ignore)) {
+        height = hit.distance;
+        wanted = hoverHeight;
+        error = (wanted - height) / wanted;
+        found = true;
+    }
+    if (waterMask.value != 0u) {
+        const float reach = kWaterProbeLift + waterHoverHeight * kProbeReach;
+        if (Physics::Raycast(runtime(), at + Vector3::up() * kWaterProbeLift, Vector3::down(), hit,
+                             reach, waterMask, QueryTriggerInteraction::Collide)) {
+            const float overWater = hit.distance - kWaterProbeLift;
+            const float waterError = (waterHoverHeight - overWater) / waterHoverHeight;
+            // Whichever surface asks for more lift carries the vehicle.
+            if (!found || waterError > error) {
+                height = overWater;
+                wanted = waterHoverHeight;
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
+void HoverVehicle::StandUpright() {
+    Transform* t = transform();
+    if (t->up().y > 0.999f) {
+        return;
+    }
+    Vector3 facing = t->forward();
+    facing.y = 0.0f;
+    if (facing.sqrMagnitude() < 1e-6f) {
+        facing = t->up() * -1.0f;  // nose straight up or down: the belly tells the way
+        facing.y = 0.0f;
+    }
+    const float yaw =
+        facing.sqrMagnitude() > 1e-6f ? std::atan2(facing.x, facing.z) * Mathf::Rad2Deg : 0.0f;
+    const Quaternion upright = Quaternion::Euler(0.0f, yaw, 0.0f);
+    t->SetRotation(upright);
+    if (body_ != nullptr) {
+        body_->MoveRotation(upright);
+    }
+}
+
+void HoverVehicle::FixedUpdate() {
+    if (body_ == nullptr || body_->isKinematic) {
+        throttle_ = 0.0f;
+        steering_ = 0.0f;
+        return;
+    }
+    StandUpright();
+    const float dt = runtime().time().deltaTime;
+    ReadControls();
+
+    // 1. Hover: a damped spring towards the wanted height over the ground or the water,
+    //    gravity cancelled.
+    const Vector3 v = body_->velocity();
+    float height = 0.0f;
+    float wanted = hoverHeight;
+    hovering_ = Probe(height, wanted);
     if (hovering_) {
         const PhysicsWorld* world = runtime().FindService<PhysicsWorld>();
         const float g = world != nullptr ? -world->gravity().y : 9.81f;
-        const float error = (hoverHeight - hit.distance) / hoverHeight;
+        const float error = Mathf::Min((wanted - height) / wanted, kMaxError);
         const float lift = g * (1.0f + hoverStiffness * error) - hoverDamping * v.y;
         body_->AddForce(Vector3::up() * lift, ForceMode::Acceleration);
     }
 
-    // 2. Thrust along the flat facing, up to maxSpeed.
+    // 2. Thrust along the flat facing, up to the top speed of the way it goes; with no
+    //    throttle the brake slows it down.
     Vector3 forward = transform()->forward();
     forward = Vector3{forward.x, 0.0f, forward.z}.normalized();
     const Vector3 right = Vector3::Cross(Vector3::up(), forward);
     const float along = Vector3::Dot(v, forward);
-    if (hovering_ && std::fabs(throttle_) > 0.0f &&
-        (along * throttle_ < 0.0f || std::fabs(along) < maxSpeed)) {
-        body_->AddForce(forward * (throttle_ * thrust), ForceMode::Acceleration);
+    forwardSpeed_ = along;
+    if (hovering_ && std::fabs(throttle_) > 0.0f) {
+        const bool below =
+            throttle_ > 0.0f ? along < maxSpeed : along > -maxSpeed * reverseSpeedFactor;
+        if (below) {
+            body_->AddForce(forward * (throttle_ * thrust), ForceMode::Acceleration);
+        }
+    } else if (hovering_ && brake > 0.0f && along != 0.0f) {
+        const float slow = Mathf::Min(brake, std::fabs(along) / dt);
+        body_->AddForce(forward * (-Mathf::Sign(along) * slow), ForceMode::Acceleration);
     }
 
-    // 3. Grip and steering.
+    // 3. Grip and steering: steadier at speed.
     const float side = Vector3::Dot(v, right);
-    body_->AddForce(right * (-side * Mathf::Clamp01(grip * dt) / dt), ForceMode::Acceleration);
+    const float hold = hovering_ ? grip : airGrip;
+    body_->AddForce(right * (-side * Mathf::Clamp01(hold * dt) / dt), ForceMode::Acceleration);
+    const float fast = maxSpeed > 0.0f ? Mathf::Clamp01(std::fabs(along) / maxSpeed) : 0.0f;
+    const float rate = turnSpeed * Mathf::Lerp(1.0f, turnAtTopSpeed, fast);
     const Vector3 w = body_->angularVelocity();
-    body_->SetAngularVelocity({w.x, steering_ * turnSpeed * Mathf::Deg2Rad, w.z});
+    body_->SetAngularVelocity({w.x, steering_ * rate * Mathf::Deg2Rad, w.z});
 }
 
 }  // namespace engine

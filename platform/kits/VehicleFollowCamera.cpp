@@ -1,5 +1,9 @@
 #include "platform/kits/VehicleFollowCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/RaycastHit.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Mathf.h"
 #include "platform/runtime/Quaternion.h"
@@ -7,33 +11,82 @@
 #include "platform/runtime/Transform.h"
 
 namespace engine {
+namespace {
+
+// Half the size of the box around the view that must stay clear of walls.
+constexpr float kViewHalfWidth = 0.35f;
+constexpr float kViewHalfHeight = 0.25f;
+// How fast the camera backs out again once a wall is gone, in metres per second.
+constexpr float kEaseOutSpeed = 6.0f;
+
+}  // namespace
 
 void VehicleFollowCamera::OnEnable() {
-    Follow(1.0f);
+    Follow(0.0f, true);
 }
 
 void VehicleFollowCamera::LateUpdate() {
-    const float dt = runtime().time().deltaTime;
-    Follow(damping > 0.0f ? Mathf::Clamp01(damping * dt) : 1.0f);
+    Follow(runtime().time().deltaTime, false);
 }
 
-void VehicleFollowCamera::Follow(float t) {
+float VehicleFollowCamera::ClearDistance(const Vector3& pivot, const Vector3& back,
+                                         float length) const {
+    Vector3 right = Vector3::Cross(Vector3::up(), back * -1.0f);
+    right = right.sqrMagnitude() > 1e-6f ? right.normalized() : Vector3::right();
+    const Vector3 up = Vector3::Cross(back * -1.0f, right).normalized();
+    const Vector3 offsets[5] = {{},
+                                right * kViewHalfWidth + up * kViewHalfHeight,
+                                right * -kViewHalfWidth + up * kViewHalfHeight,
+                                right * kViewHalfWidth + up * -kViewHalfHeight,
+                                right * -kViewHalfWidth + up * -kViewHalfHeight};
+    float clear = length;
+    for (const Vector3& offset : offsets) {
+        RaycastHit hit;
+        if (Physics::Raycast(runtime(), pivot + offset, back, hit, length + wallMargin,
+                             obstacleMask, QueryTriggerInteraction::Ignore)) {
+            clear = std::min(clear, hit.distance - wallMargin);
+        }
+    }
+    return std::max(std::min(minDistance, length), clear);
+}
+
+void VehicleFollowCamera::Follow(float dt, bool snap) {
     const GameObject* followedObject = target.get();
     if (followedObject == nullptr) {
         return;
     }
     const Transform* followed = followedObject->transform();
-    const Vector3 at = followed->position();
-    Vector3 back = followed->forward();
-    back = Vector3{back.x, 0.0f, back.z};
-    back = back.sqrMagnitude() > 1e-6f ? back.normalized() : Vector3::forward();
-    const Vector3 goal = at - back * distance + Vector3::up() * height;
+    Vector3 ahead = followed->forward();
+    ahead = Vector3{ahead.x, 0.0f, ahead.z};
+    ahead = ahead.sqrMagnitude() > 1e-6f ? ahead.normalized() : Vector3::forward();
+    const Vector3 pivot = followed->position() + Vector3::up() * lookHeight;
+    const Vector3 wanted = ahead * -distance + Vector3::up() * (height - lookHeight);
+
+    // Swing behind the vehicle: the offset turns with it, a little late.
+    if (snap || damping <= 0.0f) {
+        offset_ = wanted;
+    } else {
+        offset_ = Vector3::Lerp(offset_, wanted, 1.0f - std::exp(-damping * dt));
+    }
+    const float length = offset_.magnitude();
+    if (length < 1e-4f) {
+        return;
+    }
+    const Vector3 back = offset_ / length;
+    const float clear = ClearDistance(pivot, back, length);
+    if (snap || clear < currentDistance_) {
+        currentDistance_ = clear;
+    } else {
+        currentDistance_ = Mathf::MoveTowards(currentDistance_, clear, kEaseOutSpeed * dt);
+    }
+
+    const Vector3 at = pivot + back * currentDistance_;
+    const Vector3 look = pivot + ahead * lookAhead - at;
     Transform* self = transform();
-    const Vector3 now = Vector3::Lerp(self->position(), goal, t);
-    self->SetPosition(now);
-    const Vector3 look = at + Vector3::up() * lookHeight - now;
     if (look.sqrMagnitude() > 1e-6f) {
-        self->SetRotation(Quaternion::LookRotation(look));
+        self->SetPositionAndRotation(at, Quaternion::LookRotation(look));
+    } else {
+        self->SetPosition(at);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/kits/HoverVehicle.h"
 #include "platform/kits/VehicleFollowCamera.h"
 #include "platform/physics/BoxCollider.h"
@@ -96,6 +98,104 @@ TEST_F(HoverVehicleTest, TheFollowCameraSitsBehindAndAboveItsVehicle) {
     const Vector3 now = cameraObject->transform()->position();
     EXPECT_LT(now.z, at().z - follow->distance * 0.5f);
     EXPECT_GT(now.z, c.z + 3.0f) << "it follows";
+}
+
+TEST_F(HoverVehicleTest, ACruisingBikeRidesOnByItselfAndItsReverseButtonBrakesAndBacks) {
+    hover->canControl = true;
+    hover->cruiseThrottle = 1.0f;
+    hover->cruising = true;
+    Frames(100);
+    EXPECT_FLOAT_EQ(hover->throttle(), 1.0f) << "no button held, yet it rides on";
+    EXPECT_GT(at().z, 5.0f);
+    EXPECT_GT(hover->forwardSpeed(), 5.0f);
+
+    // Holding reverse first stops it, then backs it up.
+    reverse->pressed = true;
+    ASSERT_TRUE(RunUntil([&] { return hover->forwardSpeed() < 0.0f; }, 10.0f));
+    EXPECT_FLOAT_EQ(hover->throttle(), -1.0f);
+
+    // Off the seat it no longer rides on, and the forward button alone drives as before.
+    reverse->pressed = false;
+    hover->cruising = false;
+    Frames(20);
+    EXPECT_FLOAT_EQ(hover->throttle(), 0.0f);
+    forward->pressed = true;
+    Frames(20);
+    EXPECT_FLOAT_EQ(hover->throttle(), 1.0f);
+}
+
+TEST_F(HoverVehicleTest, ItBrakesWhenLetGoAndBacksUpSlowerThanItGoesForward) {
+    hover->canControl = true;
+    hover->brake = 8.0f;
+    hover->maxSpeed = 20.0f;
+    hover->reverseSpeedFactor = 0.4f;
+    body->drag = 0.0f;
+    Frames(50);
+    forward->pressed = true;
+    ASSERT_TRUE(RunUntil([&] { return hover->forwardSpeed() > 15.0f; }, 10.0f));
+    forward->pressed = false;
+    // The button's value runs down in a third of a second; from then on 8 m/s^2 stops it
+    // within about two and a half seconds instead of coasting on.
+    EXPECT_TRUE(RunUntil([&] { return std::fabs(body->velocity().z) < 0.1f; }, 3.2f));
+
+    reverse->pressed = true;
+    Frames(300);
+    EXPECT_NEAR(hover->forwardSpeed(), -8.0f, 0.6f) << "40 % of the top speed";
+}
+
+TEST_F(HoverVehicleTest, OverWaterItGlidesOnTheSurfaceInsteadOfSinking) {
+    // A harbour past the edge of the ground: a water trigger with its surface at -1.6.
+    runtime.BeginBuild();
+    GameObject* water = runtime.CreateObject("Water");
+    water->layer = 4;
+    water->transform()->SetPosition({0, -6.6f, 80});
+    auto* volume = water->AddComponent<BoxCollider>();
+    volume->size = {100, 10, 60};
+    volume->isTrigger = true;
+    runtime.EndBuild();
+    hover->waterMask = LayerMask::Layer(4);
+    hover->waterHoverHeight = 2.0f;
+    board->transform()->SetPosition({0, 3, 80});
+    Frames(250);
+    EXPECT_TRUE(hover->isHovering());
+    EXPECT_NEAR(at().y, -1.6f + 2.0f, 0.15f);
+
+    // Without the water layer it falls through.
+    hover->waterMask = LayerMask::Nothing();
+    Frames(100);
+    EXPECT_LT(at().y, -5.0f);
+}
+
+TEST_F(HoverVehicleTest, ABodyPutDownTiltedOrOnItsBackStandsUpright) {
+    for (const Vector3 euler : {Vector3{0, 30, 170}, Vector3{60, -45, 0}}) {
+        board->transform()->SetEulerAngles(euler);
+        Frames(2);
+        EXPECT_GT(board->transform()->up().y, 0.999f) << euler.x << "," << euler.z;
+        const Vector3 f = board->transform()->forward();
+        EXPECT_NEAR(f.y, 0.0f, 1e-3f);
+    }
+}
+
+TEST_F(HoverVehicleTest, AWallBehindTheVehiclePullsItsCameraInAndItEasesBackOut) {
+    GameObject* cameraObject = runtime.CreateObject("HoverBoardCamera");
+    cameraObject->SetActive(false);
+    auto* follow = cameraObject->AddComponent<VehicleFollowCamera>();
+    follow->target = board;
+    Box("Wall", {0, 2, -3}, {10, 4, 0.5f});  // its face towards the board at z = -2.75
+    Frames(100);
+    cameraObject->SetActive(true);
+    Frames(1);
+    EXPECT_GT(cameraObject->transform()->position().z, -2.75f) << "in front of the wall";
+    EXPECT_LT(follow->currentDistance(), 3.0f);
+
+    // Driven away from the wall, the camera backs out to its full distance.
+    hover->canControl = true;
+    forward->pressed = true;
+    Frames(150);
+    const float full =
+        std::sqrt(follow->distance * follow->distance +
+                  (follow->height - follow->lookHeight) * (follow->height - follow->lookHeight));
+    EXPECT_NEAR(follow->currentDistance(), full, 0.05f);
 }
 
 }  // namespace
