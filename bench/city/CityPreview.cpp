@@ -7,6 +7,7 @@
 //   FILE.png,x,y,z,yaw,pitch          the camera at (x, y, z) turned by yaw and pitch (degrees)
 //   FILE.png,@place,back,up,turn,pitch  behind a named place of the layout, looking along it
 //   FILE.png,map,x,z,size             the map picture seen from above, as the map cameras do
+//   FILE.png,prop,Name,distance,height  in front of the first prop of that name, looking at it
 // With --sheet FILE.png every shot also goes, at half size, into one picture of two columns.
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +108,22 @@ int main(int argc, char** argv) {
             camera->farClipPlane = 100.0f;
             eye->transform()->SetPosition({F(f, 2), city.map.planeHeight + 10.0f, F(f, 3)});
             eye->transform()->SetEulerAngles({90.0f, 0.0f, 0.0f});
+        } else if (f[1] == "prop" && f.size() > 2) {
+            const content::Prop* found = nullptr;
+            for (const content::Prop& p : city.props) {
+                if (content::PropObjectName(p.kind) == f[2]) {
+                    found = &p;
+                    break;
+                }
+            }
+            if (found == nullptr) {
+                std::fprintf(stderr, "no prop %s\n", f[2].c_str());
+                continue;
+            }
+            const content::Place front{"", found->position, found->heading, {}};
+            const engine::Vector3 at = front.Offset({0.0f, F(f, 4), F(f, 3)});
+            eye->transform()->SetPosition(at);
+            eye->transform()->LookAt(found->position + engine::Vector3{0.0f, 1.0f, 0.0f});
         } else if (f[1][0] == '@') {
             const content::Place* p = city.FindPlace(f[1].substr(1));
             if (p == nullptr) {

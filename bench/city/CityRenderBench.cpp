@@ -4,6 +4,7 @@
 // xvfb-run this is Mesa's software rasteriser; the goals are the engine within 1.5x of the bare
 // loop, and medium quality at 30 frames a second or better.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <cstdio>
@@ -195,5 +196,9 @@ int main(int argc, char** argv) {
                 e->second / b->second, ce.mainMs, cb.mainMs, ce.draws, cb.draws);
         }
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak resident size: %.0f MB (the city, its window and the GL driver's copies)\n",
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }

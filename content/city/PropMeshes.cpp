@@ -35,13 +35,13 @@ PropModel Tree(CityMeshBuilder& m) {
 }
 
 PropModel Palm(CityMeshBuilder& m) {
-    // A gently bent trunk in three pieces, fronds drooping from its top.
+    // A tapering trunk in three rings, fronds drooping from its top.
     Vector3 at{0, 0, 0};
-    const Vector3 lean{0.18f, 0, 0.05f};
     for (int k = 0; k < 3; ++k) {
-        const float r0 = 0.22f - 0.04f * static_cast<float>(k);
-        m.Cone(kLit, at, r0, r0 - 0.03f, 2.2f, 6, Paint::PalmTrunk);
-        at = at + Vector3{0, 2.2f, 0} + lean * static_cast<float>(k + 1);
+        const float r0 = 0.24f - 0.04f * static_cast<float>(k);
+        m.Cone(kLit, at, r0, r0 - 0.04f, 2.2f, 6, Paint::PalmTrunk);
+        m.Cylinder(kLit, at + Vector3{0, 2.05f, 0}, r0 - 0.01f, 0.15f, 6, Paint::Trunk);
+        at = at + Vector3{0, 2.2f, 0};
     }
     const Vector3 top = at;
     for (int k = 0; k < 7; ++k) {
@@ -57,7 +57,7 @@ PropModel Palm(CityMeshBuilder& m) {
         m.Panel(kLit, mid - side * 0.5f, tip - mid, side, {0, -1, 0}, Paint::LeafDark);
     }
     m.Ball(kLit, top + Vector3{0, -0.2f, 0}, {0.45f, 0.35f, 0.45f}, Paint::Trunk);
-    return Finish(m, PropKind::PalmTree, {0.9f, 7.0f, 0.9f}, {0.3f, 3.5f, 0.1f}, 90.0f);
+    return Finish(m, PropKind::PalmTree, {0.9f, 7.0f, 0.9f}, {0.0f, 3.5f, 0.0f}, 90.0f);
 }
 
 PropModel Bench(CityMeshBuilder& m) {
