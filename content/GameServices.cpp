@@ -10,6 +10,7 @@
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/input/Input.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/physics/ColliderPointer.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Runtime.h"
@@ -55,9 +56,15 @@ void InstallGameServices(engine::Runtime& rt, const GameServicesConfig& config) 
     if (rt.FindService<engine::PhysicsWorld>() == nullptr) {
         rt.AddService<engine::PhysicsWorld>();
     }
+    // Presses that no widget takes reach the colliders under them (the big map's plane).
+    engine::ColliderPointer::Install(rt);
     // Rebuilt from the walkable geometry of each scene once it has loaded.
     if (rt.FindService<engine::NavMesh>() == nullptr) {
-        rt.AddService<engine::NavMesh>();
+        engine::NavMesh& navigation = rt.AddService<engine::NavMesh>();
+        // A big scene's mesh is built once per machine and loaded on later starts.
+        if (!config.dataDir.empty()) {
+            navigation.SetCacheDirectory(config.dataDir + "/navigation");
+        }
     }
     // Only a played window makes sound; a machine without a sound card falls back to
     // silence inside the audio system.
