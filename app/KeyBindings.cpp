@@ -29,7 +29,9 @@ constexpr KeyBinding kKeys[] = {
     {"Left Shift", "Sprint", 0.0f, "sprint (hold)"},
     {"F", "Punch", 0.0f, "punch (or shoot, with a gun)"},
     {"G", "GetOnOff", 0.0f, "get on / get off: the vehicle button that is showing"},
-    {"M", "BigMap", 0.0f, "big map"},
+    {"M", "BigMap", 0.0f, "big map (open and close)"},
+    {"=", "MapZoomIn", 1.0f, "zoom the big map in (hold)"},
+    {"-", "MapZoomOut", 1.0f, "zoom the big map out (hold)"},
     {"P", "Pause", 0.0f, "pause"},
     {"Escape", "Escape", 0.0f, "back"},
     {"AC Back", "Escape", 0.0f, "back (a phone's back key)"},
@@ -39,8 +41,8 @@ constexpr KeyBinding kKeys[] = {
 constexpr PadBinding kPad[] = {
     {"leftx", "Horizontal", 1.0f, "move"},
     {"lefty", "Vertical", -1.0f, "move"},
-    {"rightx", "Mouse X", 1.0f, "turn the camera"},
-    {"righty", "Mouse Y", -1.0f, "turn the camera"},
+    {"rightx", "Mouse X", 1.0f, "turn the camera (pan the open big map)"},
+    {"righty", "Mouse Y", -1.0f, "turn the camera (pan the open big map)"},
     {"x", "Rope", 0.0f, "throw the rope"},
     {"y", "IceThrow", 0.0f, "ice throw"},
     {"rightshoulder", "EyeBeam", 0.0f, "eye beam (hold)"},
@@ -48,7 +50,9 @@ constexpr PadBinding kPad[] = {
     {"leftshoulder", "Sprint", 0.0f, "sprint (hold)"},
     {"b", "Punch", 0.0f, "punch"},
     {"dpdown", "GetOnOff", 0.0f, "get on / get off"},
-    {"dpup", "BigMap", 0.0f, "big map"},
+    {"dpup", "BigMap", 0.0f, "big map (open and close)"},
+    {"righttrigger", "MapZoomIn", 1.0f, "zoom the big map in"},
+    {"lefttrigger", "MapZoomOut", 1.0f, "zoom the big map out"},
     {"start", "Pause", 0.0f, "pause"},
     {"back", "Escape", 0.0f, "back"},
 };
@@ -64,7 +68,7 @@ constexpr ActionBinding kActions[] = {
     {"GetOnOff",
      {"GetOnHoverBoardButton", "GetOutHoverBoardButton", "GetInCarButton", "GetOutCarButton",
       "GetOnHoverBikeButton", "GetOutHoverBikeButton"}},
-    {"BigMap", {"MiniMap"}},
+    {"BigMap", {"MiniMap", "CloseBigMapButton"}},
     {"Pause", {"PauseButton"}},
 };
 

@@ -26,3 +26,8 @@ target_link_libraries(glacivar_bullet INTERFACE PkgConfig::BULLET)
 find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
 add_library(glacivar_stb INTERFACE)
 target_include_directories(glacivar_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+
+# Text shaping for the scripts that join, reorder or stack (Arabic, Devanagari, Thai).
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+add_library(glacivar_harfbuzz INTERFACE)
+target_link_libraries(glacivar_harfbuzz INTERFACE PkgConfig::HARFBUZZ)

@@ -14,7 +14,9 @@ namespace content {
 engine::GameObject* UiFactory::Canvas(const std::string& name) {
     engine::GameObject* root = runtime_.CreateObject(name);
     root->AddComponent<engine::RectTransform>();
-    root->AddComponent<engine::Canvas>();
+    // The whole 1920 x 1080 layout stays inside any window from 4:3 to 21:9; the canvas
+    // grows along the longer side, where the widgets pinned to the edges follow it.
+    root->AddComponent<engine::Canvas>()->screenMatchMode = engine::ScreenMatchMode::Expand;
     return root;
 }
 

@@ -54,6 +54,10 @@ public:
     void MiniMapZoomOut(float value);
     void HidePlayerControls();
     void ShowPlayerControls();
+
+private:
+    void FollowPlayer();
+    void FitBigMapPicture();
 };
 
 }  // namespace game

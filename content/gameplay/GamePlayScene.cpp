@@ -15,6 +15,7 @@
 #include "content/gameplay/GamePlayBuild.h"
 #include "content/gameplay/HeroRig.h"
 #include "content/gameplay/HudPictures.h"
+#include "content/gameplay/MapPanel.h"
 #include "content/gameplay/MissionGroups.h"
 #include "content/gameplay/ScreenOverlays.h"
 #include "content/models/ModelTemplates.h"
@@ -63,6 +64,7 @@ void BuildGamePlay(engine::Runtime& runtime) {
     BuildHeroes(b);
     BuildDirectorObjects(b);
     BuildMissionGroups(b);
+    BuildMapPanel(b);
     BuildScreenOverlays(b);
     BuildLoadingScreen(ui, b.canvas->transform(), b.hud);
 }

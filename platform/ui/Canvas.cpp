@@ -18,6 +18,14 @@ float Canvas::ScaleFactorFor(Vector2 screen) const {
         screen.y <= 0.0f) {
         return 1.0f;
     }
+    const float byWidth = screen.x / referenceResolution.x;
+    const float byHeight = screen.y / referenceResolution.y;
+    if (screenMatchMode == ScreenMatchMode::Expand) {
+        return std::min(byWidth, byHeight);
+    }
+    if (screenMatchMode == ScreenMatchMode::Shrink) {
+        return std::max(byWidth, byHeight);
+    }
     // Blending in log space makes 0.5 the geometric mean of the two ratios, so halving
     // one side and doubling the other keeps the scale.
     const float logWidth = std::log2(screen.x / referenceResolution.x);

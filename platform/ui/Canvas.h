@@ -10,6 +10,11 @@ namespace engine {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// How ScaleWithScreenSize fits the reference resolution to the screen: blending between
+// matching the width and the height, expanding the canvas so the whole reference area
+// stays inside the screen (the canvas grows along the screen's longer side), or shrinking
+// it so the reference area covers the screen.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 // The root of a tree of interface widgets, covering the screen. Its units are screen pixels
 // divided by the scale factor: with ScaleWithScreenSize the canvas keeps the reference
@@ -29,6 +34,7 @@ public:
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1920.0f, 1080.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     float scaleFactor = 1.0f;  // used by ConstantPixelSize
 

@@ -20,6 +20,9 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Draws only the ellipse inscribed in the rectangle (a round minimap). Touches still
+    // land anywhere in the rectangle.
+    bool roundClip = false;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to [0, 1]; a non-finite value counts as 0.

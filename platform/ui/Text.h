@@ -20,7 +20,9 @@ enum class TextAnchor {
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 // A text drawn inside its rectangle. fontSize is in canvas units; lines wrap at the
-// rectangle's width.
+// rectangle's width. A text that does not fit is drawn smaller until it does: with bestFit
+// down to minFontSize, without it down to half its size at most (a longer translation
+// then still fits its label).
 class Text : public Graphic {
 public:
     std::string text;
@@ -29,6 +31,8 @@ public:
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1.0f;
+    bool bestFit = false;
+    int minFontSize = 10;
 
     void DumpObjectFields(DumpWriter& out) const override;
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScenePointer.h"
 
 namespace engine {
 
@@ -20,6 +21,11 @@ namespace {
 
 PointerHandler* HandlerOf(Component* c) {
     return c != nullptr && c->isActiveAndEnabled() ? dynamic_cast<PointerHandler*>(c) : nullptr;
+}
+
+ScenePointerHandler* SceneHandlerOf(Component* c) {
+    return c != nullptr && c->isActiveAndEnabled() ? dynamic_cast<ScenePointerHandler*>(c)
+                                                   : nullptr;
 }
 
 std::string Where(Vector2 p) {
@@ -115,6 +121,21 @@ void UiSystem::DispatchDown(Vector2 p) {
     lastPosition_ = p;
     if (PointerHandler* h = HandlerOf(hit.handler)) {
         h->OnPointerDown({p, p, {}});
+    } else if (hit.handler == nullptr) {
+        PressScene(p, hit.graphic);
+    }
+}
+
+void UiSystem::PressScene(Vector2 p, const Graphic* picture) {
+    const ScenePointer* scene = runtime_.FindService<ScenePointer>();
+    if (scene == nullptr) {
+        return;
+    }
+    Component* target = scene->Pick(p, input_.screenSize(), picture);
+    if (ScenePointerHandler* h = SceneHandlerOf(target)) {
+        sceneTarget_ = target;
+        scenePressFrame_ = input_.frame();
+        h->OnMouseDown();
     }
 }
 
@@ -141,6 +162,11 @@ void UiSystem::DispatchUp(Vector2 p) {
     lastPosition_ = p;
     Component* target = pressTarget_.get();
     pressTarget_ = nullptr;
+    Component* scene = sceneTarget_.get();
+    sceneTarget_ = nullptr;
+    if (ScenePointerHandler* h = SceneHandlerOf(scene)) {
+        h->OnMouseUp();
+    }
     const PointerEventData event{p, pressPosition_, delta};
     if (PointerHandler* h = HandlerOf(target)) {
         h->OnPointerUp(event);
@@ -185,6 +211,12 @@ void UiSystem::BeginFrame(Runtime& runtime) {
     }
     if (input_.GetMouseButtonUp(0)) {
         DispatchUp(input_.mousePosition());
+    }
+    // A scene press drags on every frame after the one it began in, moved or not.
+    if (pressed_ && scenePressFrame_ != input_.frame()) {
+        if (ScenePointerHandler* h = SceneHandlerOf(sceneTarget_.get())) {
+            h->OnMouseDrag();
+        }
     }
 }
 

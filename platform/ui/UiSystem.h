@@ -30,6 +30,11 @@ struct UiClickResult {
 // release on the same handler. Every pointer, the window's mouse and touches as much as the
 // script driver's clicks, comes through the Input service, read at the start of each frame;
 // add Input to the runtime before this system.
+//
+// A press that no graphic takes, or that lands on a picture of a camera's render texture
+// with no handler of its own, goes to the scene through the ScenePointer service (when the
+// runtime has one): the component on the collider under the pointer gets OnMouseDown, then
+// OnMouseDrag on every later frame while the pointer is held, and OnMouseUp on release.
 class UiSystem : public RuntimeSystem {
 public:
     UiSystem(Runtime& runtime, Input& input);
@@ -48,6 +53,8 @@ public:
         Component* handler = nullptr;
     };
     Hit HitTest(Vector2 screenPosition);
+    // The scene handler the press being held reached (see ScenePointer), or null.
+    Component* scenePressTarget() const { return sceneTarget_.get(); }
     // A press that began on a graphic is held (the game's camera leaves such drags alone).
     bool pointerOverUi() const { return pressed_ && pressOverUi_; }
 
@@ -84,6 +91,8 @@ private:
     void DispatchDown(Vector2 screenPosition);
     void DispatchMove(Vector2 screenPosition);
     void DispatchUp(Vector2 screenPosition);
+    // Hands a press no widget took to the scene handler under it, if any.
+    void PressScene(Vector2 screenPosition, const Graphic* picture);
 
     Runtime& runtime_;
     Input& input_;
@@ -93,6 +102,8 @@ private:
     UiDrawList list_;
 
     Ref<Component> pressTarget_;
+    Ref<Component> sceneTarget_;    // the scene handler of the press being held
+    uint64_t scenePressFrame_ = 0;  // the input frame it was pressed in
     Vector2 pressPosition_;
     Vector2 lastPosition_;
     bool pressed_ = false;

@@ -130,7 +130,6 @@ void GlRenderer::DrawFrame(Runtime& runtime) {
     RenderWorld& world = RenderWorld::Of(runtime);
     world.screenSize = {static_cast<float>(width_), static_cast<float>(height_)};
     scene_.GatherFrame(world);
-    ui_->BeginFrame(runtime);
 
     // Cameras drawing into textures first, then the screen cameras by depth; equal depths
     // keep the order in which they were enabled.
@@ -155,6 +154,9 @@ void GlRenderer::DrawFrame(Runtime& runtime) {
             DrawCamera(runtime, *cam, target->fbo, target->width, target->height, false);
         }
     }
+    // The interface is built once the cameras' pictures exist, so a picture shown for the
+    // first time (a map just opened) is what its camera drew, not a blank.
+    ui_->BeginFrame(runtime);
 
     // The screen picture: black where no camera draws, as in the engine. It is drawn
     // offscreen so pictures of it never depend on the window being visible.

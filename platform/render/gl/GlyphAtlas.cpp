@@ -49,9 +49,9 @@ void GlyphAtlas::BeginFrame() {
     }
 }
 
-const GlyphAtlas::Glyph* GlyphAtlas::Get(int face, int pixelSize, uint32_t codepoint) {
-    const uint64_t key =
-        (static_cast<uint64_t>(face) << 56) | (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
+const GlyphAtlas::Glyph* GlyphAtlas::Get(int face, int pixelSize, uint32_t glyph) {
+    const uint64_t key = (static_cast<uint64_t>(face) << 48) |
+                         (static_cast<uint64_t>(pixelSize & 0xFFFF) << 32) | glyph;
     if (auto it = glyphs_.find(key); it != glyphs_.end()) {
         return &it->second;
     }
@@ -59,7 +59,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(int face, int pixelSize, uint32_t codep
         return nullptr;
     }
     const FontLibrary::Bitmap b =
-        fonts_->Rasterise(face, static_cast<float>(pixelSize), codepoint, scratch_);
+        fonts_->RasteriseGlyph(face, static_cast<float>(pixelSize), glyph, scratch_);
     Glyph g;
     g.width = b.width;
     g.height = b.height;

@@ -27,13 +27,13 @@ public:
     void Release();
     // Forgets everything when the atlas ran full during the last frame.
     void BeginFrame();
-    // Null when the atlas has no room left this frame.
-    const Glyph* Get(int face, int pixelSize, uint32_t codepoint);
+    // A glyph of a face by its index; null when the atlas has no room left this frame.
+    const Glyph* Get(int face, int pixelSize, uint32_t glyph);
     // Sends newly packed glyphs to the GPU; returns the texture.
     GLuint Upload();
 
 private:
-    static constexpr int kSize = 1024;
+    static constexpr int kSize = 2048;  // room for a screen of CJK text at large sizes
     static constexpr int kPadding = 1;
 
     void Clear();

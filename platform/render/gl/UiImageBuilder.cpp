@@ -92,6 +92,22 @@ void Fan(const QuadMap& m, Vector2 c, float start, float sweep, std::vector<Stre
     }
 }
 
+// The ellipse inscribed in the unit square, as a fan of thin wedges fine enough to look
+// round at any size the interface draws it.
+void Ellipse(const QuadMap& m, std::vector<StreamVertex>& out) {
+    constexpr int kSegments = 72;
+    const Vector2 c{0.5f, 0.5f};
+    Vector2 previous{1.0f, 0.5f};
+    for (int i = 1; i <= kSegments; ++i) {
+        const float a = 2.0f * Mathf::PI * static_cast<float>(i) / kSegments;
+        const Vector2 next{0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)};
+        out.push_back(m.At(c));
+        out.push_back(m.At(previous));
+        out.push_back(m.At(next));
+        previous = next;
+    }
+}
+
 }  // namespace
 
 size_t UiImageBuilder::Build(const UiDrawItem& item, Vector2 pictureSize,
@@ -125,6 +141,10 @@ size_t UiImageBuilder::Build(const UiDrawItem& item, Vector2 pictureSize,
         }
     }
     const size_t before = out.size();
+    if (image.roundClip) {
+        Ellipse(m, out);
+        return out.size() - before;
+    }
     if (image.type != ImageType::Filled) {
         Quad(m, {0, 0}, {1, 1}, out);
         return out.size() - before;

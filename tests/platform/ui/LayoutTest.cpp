@@ -44,6 +44,30 @@ TEST_F(Layout, ScaleWithScreenSizeBlendsWidthAndHeight) {
     EXPECT_EQ(canvas->ScaleFactorFor({1280, 1024}), 1.5f);
 }
 
+// Expand keeps the whole reference area on screen and grows the canvas along the longer
+// side; Shrink covers the screen with it. Every window shape from 4:3 to 21:9.
+TEST_F(Layout, ExpandKeepsTheReferenceAreaInsideEveryWindowShape) {
+    const struct {
+        int w, h;
+        Vector2 expanded;  // the canvas size, in canvas units
+    } cases[] = {{800, 600, {1920, 1440}},      {1024, 768, {1920, 1440}},
+                 {1280, 720, {1920, 1080}},     {1920, 1080, {1920, 1080}},
+                 {2560, 1080, {2560, 1080}},    {3440, 1440, {2580, 1080}},
+                 {1080, 1920, {1920, 3413.33f}}};
+    for (const auto& c : cases) {
+        const Vector2 screen{static_cast<float>(c.w), static_cast<float>(c.h)};
+        canvas->screenMatchMode = ScreenMatchMode::Expand;
+        const Vector2 size = canvas->SizeFor(screen);
+        EXPECT_NEAR(size.x, c.expanded.x, 0.5f) << c.w << "x" << c.h;
+        EXPECT_NEAR(size.y, c.expanded.y, 0.5f) << c.w << "x" << c.h;
+        canvas->screenMatchMode = ScreenMatchMode::Shrink;
+        const Vector2 shrunk = canvas->SizeFor(screen);
+        EXPECT_LE(shrunk.x, 1920.5f) << c.w << "x" << c.h;
+        EXPECT_LE(shrunk.y, 1080.5f) << c.w << "x" << c.h;
+        EXPECT_TRUE(std::fabs(shrunk.x - 1920) < 0.5f || std::fabs(shrunk.y - 1080) < 0.5f);
+    }
+}
+
 TEST_F(Layout, AnchoredWidgetsFollowTheScreenSize) {
     RectTransform* corner = Corner();
     ExpectRect(corner->screenRect(), 1700, 20, 200, 100);
