@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/KeyBindings.h"
 #include "content/GameServices.h"
 #include "content/Scenes.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -26,6 +27,8 @@ Game::Game(const Options& options, std::string dataDir)
     services.screenWidth = options.width;
     services.screenHeight = options.height;
     content::InstallGameServices(rt, services);
+    // After the input layer and the interface: the movement keys and stick drive a vehicle.
+    rt.AddService<VehicleStickPresser>(rt);
     engine::Log::Info("APP",
                       std::string("playing as ") + rt.Service<engine::PlatformInfo>().name());
     content::RegisterScenes(rt);

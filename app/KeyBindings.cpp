@@ -7,6 +7,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/HoverControlButton.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiSystem.h"
 
@@ -193,30 +194,41 @@ void ApplyBindings(engine::Input& input) {
     }
 }
 
-engine::Component* ActionPresser::FindShowing(std::string_view action,
-                                              engine::Vector2* centre) const {
-    const ActionBinding* binding = FindAction(action);
-    auto* ui = runtime_.FindService<engine::UiSystem>();
-    if (binding == nullptr || ui == nullptr) {
+engine::Component* FindShowingControl(engine::Runtime& runtime, std::string_view name,
+                                      engine::Vector2* centre) {
+    auto* ui = runtime.FindService<engine::UiSystem>();
+    if (ui == nullptr) {
         return nullptr;
     }
     const std::vector<engine::UiDrawItem>& items = ui->BuildDrawList();
+    for (const engine::UiDrawItem& item : items) {
+        if (!item.takesTouches || item.graphic->gameObject()->name != name) {
+            continue;
+        }
+        // Showing means a finger at its centre would reach it: nothing covers it.
+        const engine::Vector2 at = item.bounds.center();
+        const engine::UiSystem::Hit hit = ui->HitTest(at);
+        if (hit.graphic == item.graphic && hit.handler != nullptr &&
+            dynamic_cast<engine::PointerHandler*>(hit.handler) != nullptr) {
+            *centre = at;
+            return hit.handler;
+        }
+    }
+    return nullptr;
+}
+
+engine::Component* ActionPresser::FindShowing(std::string_view action,
+                                              engine::Vector2* centre) const {
+    const ActionBinding* binding = FindAction(action);
+    if (binding == nullptr) {
+        return nullptr;
+    }
     for (const char* name : binding->screenControls) {
         if (name == nullptr) {
             break;
         }
-        for (const engine::UiDrawItem& item : items) {
-            if (!item.takesTouches || item.graphic->gameObject()->name != name) {
-                continue;
-            }
-            // Showing means a finger at its centre would reach it: nothing covers it.
-            const engine::Vector2 at = item.bounds.center();
-            const engine::UiSystem::Hit hit = ui->HitTest(at);
-            if (hit.graphic == item.graphic && hit.handler != nullptr &&
-                dynamic_cast<engine::PointerHandler*>(hit.handler) != nullptr) {
-                *centre = at;
-                return hit.handler;
-            }
+        if (engine::Component* handler = FindShowingControl(runtime_, name, centre)) {
+            return handler;
         }
     }
     return nullptr;
@@ -275,6 +287,39 @@ void ActionPresser::ReleaseAll(engine::InputSource source) {
                 handler->OnPointerUp(event);  // let go, no click
             } else {
                 input_.Release(held.action, held.source);
+            }
+        }
+    }
+}
+
+void VehicleStickPresser::Let(Hold& hold) {
+    if (auto* handler = dynamic_cast<engine::PointerHandler*>(hold.handler.get())) {
+        handler->OnPointerUp({hold.position, hold.position, {}});
+    }
+    hold.handler = nullptr;
+}
+
+void VehicleStickPresser::BeginFrame(engine::Runtime& /*runtime*/) {
+    const auto* input = runtime_.FindService<engine::Input>();
+    if (input == nullptr) {
+        return;
+    }
+    for (Hold& hold : holds_) {
+        const float v = input->GetAxisFromControls(hold.axis) * hold.sign;
+        if (hold.handler) {
+            engine::Vector2 at;
+            // Let go when the axis comes back, or the panel is gone from under the thumb.
+            if (v < kRelease ||
+                FindShowingControl(runtime_, hold.control, &at) != hold.handler.get()) {
+                Let(hold);
+            }
+        } else if (v > kPress) {
+            engine::Component* handler = FindShowingControl(runtime_, hold.control, &hold.position);
+            // Only the hold buttons of a vehicle panel: a menu's "Left" is none of its business.
+            if (dynamic_cast<engine::HoverControlButton*>(handler) != nullptr) {
+                hold.handler = handler;
+                dynamic_cast<engine::PointerHandler*>(handler)->OnPointerDown(
+                    {hold.position, hold.position, {}});
             }
         }
     }

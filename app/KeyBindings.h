@@ -8,6 +8,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/RuntimeSystem.h"
 #include "platform/runtime/Vector2.h"
 
 namespace engine {
@@ -62,6 +63,11 @@ bool IsScriptAxis(const engine::Input& input, std::string_view name);
 // The input layer's name for a script's button or key name (an alias resolved).
 std::string_view ScriptButtonName(std::string_view name);
 
+// The first on-screen control of that scene object name that is showing and not covered at
+// its centre (a finger there would reach it): its pointer handler and that centre, or null.
+engine::Component* FindShowingControl(engine::Runtime& runtime, std::string_view name,
+                                      engine::Vector2* centre);
+
 // Replaces the input layer's bindings with the tables above (actions excepted: those go
 // through ActionPresser).
 void ApplyBindings(engine::Input& input);
@@ -93,6 +99,39 @@ private:
     engine::Runtime& runtime_;
     engine::Input& input_;
     std::vector<Held> held_;
+};
+
+// While a vehicle's control panel shows, the movement axes hold its buttons the way thumbs
+// on them would: "Vertical" forward holds "Gas" and back "Reverse", "Horizontal" left holds
+// "Left" and right "Right". So the movement keys (W A S D, the arrows), the left stick and a
+// script's `axis` drive a hover vehicle, and on foot they walk as before (no vehicle panel
+// shows then). A button is let go when its axis comes back or the panel goes away. Runs at
+// the start of each frame after the input layer and the interface (add it after them).
+class VehicleStickPresser : public engine::RuntimeSystem {
+public:
+    explicit VehicleStickPresser(engine::Runtime& runtime) : runtime_(runtime) {}
+
+    void BeginFrame(engine::Runtime& runtime) override;
+
+    // An axis beyond this presses its button; back inside `release` lets it go.
+    static constexpr float kPress = 0.35f;
+    static constexpr float kRelease = 0.25f;
+
+private:
+    struct Hold {
+        const char* axis;
+        float sign;
+        const char* control;
+        engine::Ref<engine::Component> handler;  // set while held
+        engine::Vector2 position;
+    };
+    void Let(Hold& hold);
+
+    engine::Runtime& runtime_;
+    std::array<Hold, 4> holds_{{{"Vertical", 1.0f, "Gas", {}, {}},
+                                {"Vertical", -1.0f, "Reverse", {}, {}},
+                                {"Horizontal", -1.0f, "Left", {}, {}},
+                                {"Horizontal", 1.0f, "Right", {}, {}}}};
 };
 
 }  // namespace app

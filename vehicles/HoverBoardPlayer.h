@@ -52,6 +52,22 @@ public:
     void DisableIceEffect();
 
     engine::Routine DisableIceThrowAnimation();
+
+    // On the board or on the way on, until stepped off.
+    bool mounted() const { return mounted_; }
+
+    const char* StateName() const override;
+    void DumpState(engine::DumpWriter& out) const override;
+
+private:
+    void Ride(float dt);
+    void StandOnBoard();
+    // Lends the board the HUD's hold buttons and finds its body.
+    void TakeBoard();
+
+    bool mounted_ = false;
+    bool exiting_ = false;  // ExitHoverBoard ran; the step-off is under way
+    ObjectRef exitSpot_;    // where the rider steps off to, in the world
 };
 
 }  // namespace game

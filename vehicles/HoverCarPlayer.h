@@ -6,6 +6,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class HoverControlButton;
 class Rigidbody;
 }  // namespace engine
 
@@ -28,6 +29,8 @@ public:
     engine::Ref<engine::Animator> PlayerAnimator;      // "DriveCar" while in the car
     engine::Ref<engine::Rigidbody> HoverCarRigidBody;  // kinematic while getting out
     bool IsExitButtonClick = false;                    // walking from the seat to the door
+    // The HUD's hold buttons the driver lends the car it gets into (scene values).
+    engine::Ref<engine::HoverControlButton> Gas, Reverse, Left, Right;
 
     HoverCarPlayer();
 
@@ -44,6 +47,17 @@ public:
     void StartDriving();
     void MoveToDoorPosition();
     void SetPlayerPosition();
+
+    // In the car or getting in, until out again.
+    bool mounted() const { return mounted_; }
+
+    const char* StateName() const override;
+    void DumpState(engine::DumpWriter& out) const override;
+
+private:
+    bool mounted_ = false;
+    bool exiting_ = false;  // GetOutFromCar ran; the door sequence and the walk are under way
+    ObjectRef exitSpot_;    // where the walk from the seat ends, in the world
 };
 
 }  // namespace game

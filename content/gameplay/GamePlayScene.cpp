@@ -18,6 +18,7 @@
 #include "content/gameplay/MapPanel.h"
 #include "content/gameplay/MissionGroups.h"
 #include "content/gameplay/ScreenOverlays.h"
+#include "content/gameplay/VehicleBuilder.h"
 #include "content/models/ModelTemplates.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
@@ -64,6 +65,7 @@ void BuildGamePlay(engine::Runtime& runtime) {
     BuildHeroes(b);
     BuildDirectorObjects(b);
     BuildMissionGroups(b);
+    BuildVehicles(b);
     BuildMapPanel(b);
     BuildScreenOverlays(b);
     BuildLoadingScreen(ui, b.canvas->transform(), b.hud);
