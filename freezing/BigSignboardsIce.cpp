@@ -1,5 +1,10 @@
 #include "freezing/BigSignboardsIce.h"
 
+#include "freezing/FreezeSteps.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+
 namespace game {
 
 BigSignboardsIce::BigSignboardsIce() {
@@ -8,13 +13,30 @@ BigSignboardsIce::BigSignboardsIce() {
     Bind("FreezeWait", &BigSignboardsIce::FreezeWait);
 }
 
-// Built with the hero's powers.
-void BigSignboardsIce::Start() {}
-void BigSignboardsIce::FreezeThis() {}
-void BigSignboardsIce::FadeOut() {}
+void BigSignboardsIce::Start() {
+    freeze::HideEffects(freezeFX, shatterFX);
+}
+
+// A signboard stops nothing and reports nothing: it turns to ice, shatters and is gone.
+void BigSignboardsIce::FreezeThis() {
+    if (canFreezeNow) {
+        return;
+    }
+    canFreezeNow = true;
+    freeze::DetachAndStart(freezeFX, shatterFX);
+    freeze::Paint(propMesh.get(), freezeMaterial);
+    freeze::PaintAll(childMeshes, freezeMaterial);
+    StartCoroutine("FreezeWait");
+    Invoke("FadeOut", frozenWaitTime + 0.25f);
+}
 
 engine::Routine BigSignboardsIce::FreezeWait() {
-    co_return;
+    co_await engine::Seconds(frozenWaitTime);
+    freeze::Shatter(shatterFX, false);
+}
+
+void BigSignboardsIce::FadeOut() {
+    runtime().Destroy(gameObject());
 }
 
 }  // namespace game

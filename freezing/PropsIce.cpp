@@ -1,5 +1,10 @@
 #include "freezing/PropsIce.h"
 
+#include "freezing/FreezeSteps.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+
 namespace game {
 
 PropsIce::PropsIce() {
@@ -8,13 +13,29 @@ PropsIce::PropsIce() {
     Bind("FreezeWait", &PropsIce::FreezeWait);
 }
 
-// Built with the hero's powers.
-void PropsIce::Start() {}
-void PropsIce::FreezeThis() {}
-void PropsIce::FadeOut() {}
+void PropsIce::Start() {
+    freeze::HideEffects(freezeFX, shatterFX);
+}
+
+// A prop stops nothing and reports nothing: it turns to ice, shatters and is gone.
+void PropsIce::FreezeThis() {
+    if (canFreezeNow) {
+        return;
+    }
+    canFreezeNow = true;
+    freeze::DetachAndStart(freezeFX, shatterFX);
+    freeze::Paint(propMesh.get(), freezeMaterial);
+    StartCoroutine("FreezeWait");
+    Invoke("FadeOut", frozenWaitTime + 0.25f);
+}
 
 engine::Routine PropsIce::FreezeWait() {
-    co_return;
+    co_await engine::Seconds(frozenWaitTime);
+    freeze::Shatter(shatterFX, false);
+}
+
+void PropsIce::FadeOut() {
+    runtime().Destroy(gameObject());
 }
 
 }  // namespace game

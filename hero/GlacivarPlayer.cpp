@@ -1,9 +1,83 @@
 #include "hero/GlacivarPlayer.h"
 
+#include "audio/SoundManager.h"
+#include "core/GameLayers.h"
+#include "core/GameManager.h"
+#include "hero/LookAt.h"
+#include "hero/Player.h"
+#include "hero/PowerTargets.h"
+#include "hero/VehicleZones.h"
+#include "missions/ArrowFollowTarget.h"
+#include "missions/LevelManager.h"
+#include "missions/LevelsData.h"
+#include "platform/anim/Animator.h"
+#include "platform/kits/FreeClimb.h"
+#include "platform/kits/ThirdPersonController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/DumpWriter.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "ui/PlayUI.h"
 
 namespace game {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+// The hero's own rays look past the hero's body: the camera sits just over its shoulder and
+// the ground probe starts at its feet.
+constexpr engine::LayerMask kHeroRays =
+    engine::Physics::DefaultRaycastLayers & ~engine::LayerMask::Layer(layers::Player);
+constexpr float kIceRayLength = 50.0f;
+constexpr float kBeamRayLength = 100.0f;
+constexpr float kGroundProbeLength = 2.0f;
+constexpr int kCoinValue = 50;
+
+void Show(const engine::Ref<GameObject>& object, bool on) {
+    if (GameObject* o = object.get()) {
+        o->SetActive(on);
+    }
+}
+
+bool ActiveSelf(const engine::Ref<GameObject>& object) {
+    const GameObject* o = object.get();
+    return o != nullptr && o->activeSelf();
+}
+
+void ScaleDragArea(const engine::Ref<GameObject>& area, float scale) {
+    if (GameObject* o = area.get()) {
+        o->transform()->SetLocalScale(Vector3::one() * scale);
+    }
+}
+
+bool InMode(bool GameManager::*mode) {
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr && game->*mode;
+}
+
+// A person of a waiting group turns to the hero (or stops) and waves (or stops).
+void Greet(GameObject& group, const char* name, bool on) {
+    engine::Transform* child = group.transform()->Find(name);
+    if (child == nullptr) {
+        return;
+    }
+    GameObject* person = child->gameObject();
+    if (auto* animator = person->GetComponentInChildren<engine::Animator>(true)) {
+        animator->SetBool("Idle", on);
+    }
+    if (auto* look = person->GetComponent<LookAt>()) {
+        look->SetEnabled(on);
+    }
+}
+
+}  // namespace
 
 GlacivarPlayer* GlacivarPlayer::Instance = nullptr;
 
@@ -28,10 +102,20 @@ GlacivarPlayer::GlacivarPlayer() {
 
 void GlacivarPlayer::Awake() {
     Instance = this;
+    CanThrowIce = true;
 }
 
 void GlacivarPlayer::SetInstance() {
     Instance = this;
+}
+
+void GlacivarPlayer::Start() {
+    const LevelsData* mission = LevelsData::Instance;
+    if (!InMode(&GameManager::IsFreeMode) && !InMode(&GameManager::IsTutorialMode) &&
+        mission != nullptr && mission->IsCheckPointLevel) {
+        SetCheckPoints();
+    }
+    controller = GetComponent<engine::ThirdPersonController>();
 }
 
 // Cleared only while it still names this hero, so nothing dangles once the scene is unloaded.
@@ -55,28 +139,337 @@ void GlacivarPlayer::DumpState(engine::DumpWriter& out) const {
     out.Field("position.z", at.z);
 }
 
-// Built with the hero's powers.
-void GlacivarPlayer::Start() {}
-void GlacivarPlayer::Update() {}
-void GlacivarPlayer::OnTriggerEnter(engine::Collider* /*other*/) {}
-void GlacivarPlayer::OnTriggerExit(engine::Collider* /*other*/) {}
-void GlacivarPlayer::SetCheckPoints() {}
-void GlacivarPlayer::UpdateNextCheckPoints() {}
-void GlacivarPlayer::PlayerEnterClimb() {}
-void GlacivarPlayer::PlayerExitClimb() {}
-void GlacivarPlayer::CheckGroundDistance() {}
-void GlacivarPlayer::CheckStaminaStatus() {}
-void GlacivarPlayer::StartExplosion() {}
-void GlacivarPlayer::SetIceEffect() {}
-void GlacivarPlayer::ShowIceEffect() {}
-void GlacivarPlayer::HitRaycast() {}
-void GlacivarPlayer::DisableIceEffect() {}
-void GlacivarPlayer::EnableEyeFire() {}
-void GlacivarPlayer::DisableEyeFire() {}
-void GlacivarPlayer::ThrowEyeFire() {}
+void GlacivarPlayer::Update() {
+    if (IsSetEyeFire) {
+        ThrowEyeFire();
+    }
+    if (engine::ThirdPersonController* kit = controller.get()) {
+        kit->isStrafing = IsSetEyeFire;
+    }
+    CheckStaminaStatus();
+}
+
+// Contacts -------------------------------------------------------------------------------------
+
+void GlacivarPlayer::OnTriggerEnter(engine::Collider* other) {
+    if (IsInclimb || other == nullptr) {
+        return;
+    }
+    GameObject& touched = *other->gameObject();
+    if (EnterVehicleZone(touched)) {
+        return;
+    }
+    if (touched.name == "Girl" && !ActiveSelf(Man)) {
+        touched.SetActive(false);
+        Show(Girl, true);
+    } else if (touched.name == "Man" && !ActiveSelf(Girl)) {
+        touched.SetActive(false);
+        Show(Man, true);
+    } else if (touched.CompareTag("People")) {
+        if (!ActiveSelf(Man)) {
+            Greet(touched, "Man", true);
+        }
+        if (!ActiveSelf(Girl)) {
+            Greet(touched, "Girl", true);
+        }
+    } else if (touched.CompareTag("CheckPoint")) {
+        ReachCheckPoint(touched);
+    } else if (touched.CompareTag("Water")) {
+        // Falling into the harbour loses the mission, as it does for the other hero.
+        if (PlayUI* hud = PlayUI::Instance) {
+            hud->LevelFailed();
+        }
+    }
+}
+
+void GlacivarPlayer::ReachCheckPoint(GameObject& checkPoint) {
+    PlayUI* hud = PlayUI::Instance;
+    if (checkPoint.name == "CheckPoint212" && hud != nullptr) {
+        hud->LevelComplete();
+    }
+    if (InMode(&GameManager::IsTutorialMode)) {
+        runtime().Destroy(&checkPoint);
+        if (LevelManager* director = LevelManager::Instance) {
+            Show(director->Arrow, false);
+        }
+        if (hud != nullptr) {
+            hud->EnableEyeFireButton();
+        }
+    } else {
+        UpdateNextCheckPoints();
+    }
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlaySuccess();
+    }
+}
+
+void GlacivarPlayer::OnTriggerExit(engine::Collider* other) {
+    if (other == nullptr) {
+        return;
+    }
+    GameObject& touched = *other->gameObject();
+    if (!LeaveVehicleZone(touched) && touched.CompareTag("People")) {
+        if (!ActiveSelf(Man)) {
+            Greet(touched, "Man", false);
+        }
+        if (!ActiveSelf(Girl)) {
+            Greet(touched, "Girl", false);
+        }
+    }
+    // A coin counts once the hero has passed through it.
+    if (touched.CompareTag("Coin")) {
+        touched.SetActive(false);
+        if (engine::ParticleSystem* sparkle = CoinParticle.get()) {
+            sparkle->Play();
+        }
+        if (LevelManager* director = LevelManager::Instance) {
+            director->CashCollected += kCoinValue;
+        }
+        if (PlayUI* hud = PlayUI::Instance) {
+            hud->UpdateCashCollectedText();
+        }
+    }
+}
+
+// Checkpoints ------------------------------------------------------------------------------------
+
+void GlacivarPlayer::SetCheckPoints() {
+    CheckPoints.clear();
+    if (const LevelsData* mission = LevelsData::Instance) {
+        CheckPoints = mission->CheckPoints;
+    }
+    TotalCheckPoints = static_cast<int>(CheckPoints.size());
+    CurrentCheckPoint = 0;
+}
+
+void GlacivarPlayer::UpdateNextCheckPoints() {
+    PlayUI* hud = PlayUI::Instance;
+    // 1. The checkpoint reached goes out and the next one comes on; the last one wins.
+    if (CurrentCheckPoint < TotalCheckPoints) {
+        if (hud != nullptr) {
+            hud->UpdateCheckPointsText();
+        }
+        Show(CheckPoints[static_cast<size_t>(CurrentCheckPoint)], false);
+        ++CurrentCheckPoint;
+        if (CurrentCheckPoint == TotalCheckPoints) {
+            if (hud != nullptr) {
+                hud->SetLevelCompleteNow();
+            }
+        } else {
+            Show(CheckPoints[static_cast<size_t>(CurrentCheckPoint)], true);
+        }
+    }
+    // 2. The guidance arrow looks for what is next.
+    if (ArrowFollowTarget* arrow = ArrowFollowTarget::Instance) {
+        arrow->UpdateArrowTarget();
+    }
+    // 3 and 4. The last checkpoint but one starts the mission proper (both tests may hold).
+    LevelsData* mission = LevelsData::Instance;
+    if (mission == nullptr || CurrentCheckPoint + 1 != TotalCheckPoints) {
+        return;
+    }
+    const GameManager* game = GameManager::Instance();
+    if (game != nullptr && game->IsFreeMode) {
+        mission->StartMissionNow();
+    }
+    if (game != nullptr && game->selectedMission != 0 && mission->levelID != 8) {
+        mission->StartMissionNow();
+    }
+}
+
+// Climbing, the ground probe, stamina and the explosion ------------------------------------------
+
+void GlacivarPlayer::PlayerEnterClimb() {
+    IsInclimb = true;
+    if (PlayUI* hud = PlayUI::Instance) {
+        Show(hud->GetInCarButton, false);
+        Show(hud->GetOnHoverBoardButton, false);
+        Show(hud->GetOnHoverBikeButton, false);
+    }
+}
+
+void GlacivarPlayer::PlayerExitClimb() {
+    IsInclimb = false;
+}
+
+void GlacivarPlayer::CheckGroundDistance() {
+    const Vector3 from = transform()->position();
+    // Trigger zones are not ground.
+    if (engine::Physics::Raycast(runtime(), from, Vector3::down(), kGroundProbeLength, kHeroRays,
+                                 engine::QueryTriggerInteraction::Ignore)) {
+        if (auto* climb = GetComponent<engine::FreeClimb>()) {
+            climb->ExitClimb();
+        }
+    }
+}
+
+void GlacivarPlayer::CheckStaminaStatus() {
+    const engine::ThirdPersonController* kit = controller.get();
+    if (kit != nullptr && kit->currentStamina() > 0.0f) {
+        CanThrowFire = true;
+        return;
+    }
+    CanThrowFire = false;
+    // Only a beam that is on is switched off: switching an idle one off again every frame
+    // would keep cutting the short sounds of the effects channel while stamina refills.
+    if (IsSetEyeFire) {
+        DisableEyeFire();
+    }
+}
+
+void GlacivarPlayer::StartExplosion() {
+    if (engine::ThirdPersonController* kit = GetComponent<engine::ThirdPersonController>()) {
+        kit->SetHealth(0.0f);
+    }
+}
+
+// Ice throw -------------------------------------------------------------------------------------
+
+void GlacivarPlayer::SetIceEffect() {
+    const Player* rope = Player::Instance;
+    if (!CanThrowIce || IsInclimb || (rope != nullptr && rope->IsInFlying)) {
+        return;
+    }
+    engine::ThirdPersonController* kit = GetComponent<engine::ThirdPersonController>();
+    ScaleDragArea(DragCamera, 0.0f);
+    if (kit != nullptr) {
+        kit->lockMovement = true;
+        kit->input = {};
+    }
+    IsThrowingSnow = true;
+    CanThrowIce = false;
+
+    // The hero keeps its pitch and turns to the camera's yaw and roll; the burst takes the aim.
+    if (const GameObject* camera = MainCamera.get()) {
+        CameraTargetRotation = camera->transform()->rotation();
+    }
+    const Vector3 aim = CameraTargetRotation.eulerAngles();
+    const Vector3 own = transform()->eulerAngles();
+    transform()->SetRotation(Quaternion::Euler(own.x, aim.y, aim.z));
+    if (GameObject* burst = Effect.get()) {
+        burst->transform()->SetRotation(CameraTargetRotation);
+    }
+
+    if (engine::Animator* animator = PlayerAnimator.get()) {
+        animator->SetBool("ThrowIce", true);
+    }
+    Invoke("ShowIceEffect", 0.5f);
+    StartCoroutine("DisableIceThrowAnimation");
+}
+
+void GlacivarPlayer::ShowIceEffect() {
+    Show(Effect, true);
+    Invoke("HitRaycast", 0.4f);
+    Invoke("DisableIceEffect", 2.0f);
+}
+
+void GlacivarPlayer::HitRaycast() {
+    if (const GameObject* camera = MainCamera.get()) {
+        const engine::Transform* aim = camera->transform();
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(runtime(), aim->position(), aim->forward(), hit, kIceRayLength,
+                                     kHeroRays)) {
+            FreezeStruck(*hit.gameObject());
+        }
+    }
+    ScaleDragArea(DragCamera, 1.0f);
+}
+
+void GlacivarPlayer::DisableIceEffect() {
+    Show(Effect, false);
+    CanThrowIce = true;
+}
 
 engine::Routine GlacivarPlayer::DisableIceThrowAnimation() {
-    co_return;
+    co_await engine::RealSeconds(1.2);
+    if (engine::Animator* animator = PlayerAnimator.get()) {
+        animator->SetBool("ThrowIce", false);
+    }
+    if (auto* kit = GetComponent<engine::ThirdPersonController>()) {
+        kit->lockMovement = false;
+    }
+    IsThrowingSnow = false;
+}
+
+// Eye-fire beam -----------------------------------------------------------------------------------
+
+void GlacivarPlayer::EnableEyeFire() {
+    const Player* rope = Player::Instance;
+    engine::ThirdPersonController* kit = GetComponent<engine::ThirdPersonController>();
+    if (IsInclimb || kit == nullptr || !kit->isGrounded || !CanThrowFire ||
+        (rope != nullptr && (rope->SetRope || !rope->RopeButtonCanClick))) {
+        return;
+    }
+    if (const GameObject* camera = ThirdPersonCamera.get()) {
+        const Vector3 view = camera->transform()->eulerAngles();
+        CameraTargetRotation = Quaternion::Euler(0.0f, view.y, view.z);
+        transform()->SetRotation(CameraTargetRotation);
+    }
+    Show(EyeFire, true);
+    Show(RedFlare, true);
+    IsSetEyeFire = true;
+    IsEyeFiring = true;
+    kit->input = {};
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->StartEyesFireSound();
+    }
+    ScaleDragArea(DragCamera, 0.0f);
+}
+
+void GlacivarPlayer::DisableEyeFire() {
+    Show(EyeFire, false);
+    Show(RedFlare, false);
+    IsSetEyeFire = false;
+    IsEyeFiring = false;
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->StopEyesFireSound();
+    }
+    ScaleDragArea(DragCamera, 1.0f);
+}
+
+void GlacivarPlayer::ThrowEyeFire() {
+    const GameObject* camera = ThirdPersonCamera.get();
+    const GameObject* eyes = EyeFireStartPoint.get();
+    const GameObject* end = EyeFireEndPoint.get();
+    if (camera == nullptr || eyes == nullptr || end == nullptr) {
+        return;
+    }
+    const Vector3 start = eyes->transform()->position();
+    const Vector3 far = end->transform()->position();
+    GameObject* flare = RedFlare.get();
+    engine::LineRenderer* beam = EyeFireLine.get();
+
+    const engine::Transform* aim = camera->transform();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(runtime(), aim->position(), aim->forward(), hit, kBeamRayLength,
+                                  kHeroRays)) {
+        DrawBeam(beam, start, far);
+        if (flare != nullptr) {
+            flare->transform()->SetPosition(far);
+        }
+        return;
+    }
+    GameObject& struck = *hit.gameObject();
+    // Read before the rules act: a rule may switch the struck object off or replace it.
+    const bool helicopter = struck.CompareTag("Helicopter");
+    if (BurnStruck(struck, hit.rigidbody(), hit.point)) {
+        Invoke("StartExplosion", 3.0f);
+    }
+    DrawBeam(beam, start, helicopter ? hit.point : far);
+    if (flare != nullptr) {
+        flare->transform()->SetPosition(hit.point);
+    }
+}
+
+void GlacivarPlayer::DrawBeam(engine::LineRenderer* beam, const Vector3& from, const Vector3& to) {
+    if (beam == nullptr) {
+        return;
+    }
+    if (beam->positionCount() != 2) {
+        beam->SetPositionCount(2);
+    }
+    beam->SetPosition(0, from);
+    beam->SetPosition(1, to);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Quaternion.h"
+#include "platform/runtime/Vector3.h"
 
 namespace engine {
 class Animator;
@@ -84,8 +85,14 @@ public:
 
     engine::Routine DisableIceThrowAnimation();
 
-    const char* StateName() const override { return "GlacivarPlayer"; }
+    // Only the active hero is listed: the four others wait switched off.
+    const char* StateName() const override { return Instance == this ? "GlacivarPlayer" : nullptr; }
     void DumpState(engine::DumpWriter& out) const override;
+
+private:
+    void ReachCheckPoint(engine::GameObject& checkPoint);
+    static void DrawBeam(engine::LineRenderer* beam, const engine::Vector3& from,
+                         const engine::Vector3& to);
 };
 
 }  // namespace game

@@ -11,9 +11,12 @@ class Animator;
 class GameObject;
 class Joystick;
 class LineRenderer;
+class ThirdPersonController;
 }  // namespace engine
 
 namespace game {
+
+class GlacivarPlayer;
 
 // The rope, on the gameplay camera the player aims with: a throw shoots a spiral rope where
 // the camera looks; on a surface the hero flies along the rope to the hit point, on a car or a
@@ -53,6 +56,7 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void ThrowRope();
@@ -68,6 +72,29 @@ public:
 
     const char* StateName() const override { return "Player"; }
     void DumpState(engine::DumpWriter& out) const override;
+
+private:
+    // What a rope that hit something does, by the tag of the collider it hit.
+    enum class HitAction {
+        FlyClimbing,
+        FlyProps,
+        FlyFree,
+        YankCar,
+        YankGangsterCar,
+        YankHelicopter
+    };
+
+    engine::ThirdPersonController* Kit() const;
+    GlacivarPlayer* Hero() const;
+    void StopHero();  // both components of the hero's movement input to 0
+    void Fly(const engine::Vector3& point, bool flyingState);
+    bool Yank(HitAction action, engine::GameObject* target, const engine::Vector3& point);
+    void Arrive();
+    void ClearRope();
+    void SetRopeLine(const engine::Vector3& from, const engine::Vector3& to);
+    void ShowFlightEffects(bool on);
+
+    bool throwUnderWay_ = false;  // a throw's routines are running
 };
 
 }  // namespace game

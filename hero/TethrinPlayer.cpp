@@ -1,6 +1,59 @@
 #include "hero/TethrinPlayer.h"
 
+#include "audio/SoundManager.h"
+#include "core/GameLayers.h"
+#include "core/GameManager.h"
+#include "freezing/BigSignboardsIce.h"
+#include "freezing/CarIce.h"
+#include "freezing/CharacterIce.h"
+#include "freezing/PropsIce.h"
+#include "hero/Player.h"
+#include "missions/ArrowFollowTarget.h"
+#include "missions/LevelManager.h"
+#include "missions/LevelsData.h"
+#include "platform/anim/Animator.h"
+#include "platform/kits/FreeClimb.h"
+#include "platform/kits/ThirdPersonController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "ui/PlayUI.h"
+
 namespace game {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+constexpr engine::LayerMask kHeroRays =
+    engine::Physics::DefaultRaycastLayers & ~engine::LayerMask::Layer(layers::Player);
+constexpr float kIceRayLength = 50.0f;
+constexpr float kGroundProbeLength = 2.0f;
+
+void Show(const engine::Ref<GameObject>& object, bool on) {
+    if (GameObject* o = object.get()) {
+        o->SetActive(on);
+    }
+}
+
+void ScaleDragArea(const engine::Ref<GameObject>& area, float scale) {
+    if (GameObject* o = area.get()) {
+        o->transform()->SetLocalScale(Vector3::one() * scale);
+    }
+}
+
+template <class T>
+void Freeze(GameObject& struck) {
+    if (T* ice = struck.GetComponentInParent<T>()) {
+        ice->FreezeThis();
+    }
+}
+
+}  // namespace
 
 TethrinPlayer* TethrinPlayer::Instance = nullptr;
 
@@ -24,10 +77,20 @@ TethrinPlayer::TethrinPlayer() {
 
 void TethrinPlayer::Awake() {
     Instance = this;
+    CanThrowIce = true;
 }
 
 void TethrinPlayer::SetInstance() {
     Instance = this;
+}
+
+void TethrinPlayer::Start() {
+    const GameManager* game = GameManager::Instance();
+    const bool freeOrTutorial = game != nullptr && (game->IsFreeMode || game->IsTutorialMode);
+    const LevelsData* mission = LevelsData::Instance;
+    if (!freeOrTutorial && mission != nullptr && mission->IsCheckPointLevel) {
+        SetCheckPoints();
+    }
 }
 
 // Cleared only while it still names this hero, so nothing dangles once the scene is unloaded.
@@ -37,26 +100,216 @@ void TethrinPlayer::OnDestroy() {
     }
 }
 
-// Built with the hero's powers.
-void TethrinPlayer::Start() {}
-void TethrinPlayer::OnTriggerEnter(engine::Collider* /*other*/) {}
-void TethrinPlayer::OnTriggerExit(engine::Collider* /*other*/) {}
-void TethrinPlayer::SetCheckPoints() {}
-void TethrinPlayer::UpdateNextCheckPoints() {}
-void TethrinPlayer::PlayerEnterClimb() {}
-void TethrinPlayer::PlayerExitClimb() {}
-void TethrinPlayer::CheckGroundDistance() {}
-void TethrinPlayer::CheckStaminaStatus() {}
-void TethrinPlayer::StartExplosion() {}
-void TethrinPlayer::SetIceEffect() {}
-void TethrinPlayer::ShowIceEffect() {}
-void TethrinPlayer::HitRaycast() {}
-void TethrinPlayer::DisableIceEffect() {}
-void TethrinPlayer::EnableEyeFire() {}
-void TethrinPlayer::DisableEyeFire() {}
+// Contacts: checkpoints, the water and cars; nothing else, climbing or not.
+void TethrinPlayer::OnTriggerEnter(engine::Collider* other) {
+    if (other == nullptr) {
+        return;
+    }
+    GameObject& touched = *other->gameObject();
+    PlayUI* hud = PlayUI::Instance;
+    if (touched.CompareTag("CheckPoint")) {
+        const GameManager* game = GameManager::Instance();
+        if (game != nullptr && game->IsTutorialMode) {
+            runtime().Destroy(&touched);
+            if (LevelManager* director = LevelManager::Instance) {
+                Show(director->Arrow, false);
+            }
+            if (hud != nullptr) {
+                hud->EnableEyeFireButton();
+            }
+        } else {
+            UpdateNextCheckPoints();
+        }
+        if (SoundManager* sounds = SoundManager::Instance()) {
+            sounds->PlaySuccess();
+        }
+    } else if (touched.CompareTag("Water")) {
+        if (hud != nullptr) {
+            hud->LevelFailed();
+        }
+    } else if (touched.CompareTag("Car")) {
+        if (hud != nullptr) {
+            Show(hud->GetInCarButton, true);
+        }
+    }
+}
+
+void TethrinPlayer::OnTriggerExit(engine::Collider* other) {
+    if (other != nullptr && other->gameObject()->CompareTag("Car")) {
+        if (PlayUI* hud = PlayUI::Instance) {
+            Show(hud->GetInCarButton, false);
+        }
+    }
+}
+
+// Checkpoints: loading keeps the count reached so far.
+void TethrinPlayer::SetCheckPoints() {
+    CheckPoints.clear();
+    if (const LevelsData* mission = LevelsData::Instance) {
+        CheckPoints = mission->CheckPoints;
+    }
+    TotalCheckPoints = static_cast<int>(CheckPoints.size());
+}
+
+void TethrinPlayer::UpdateNextCheckPoints() {
+    PlayUI* hud = PlayUI::Instance;
+    if (CurrentCheckPoint >= 0 && CurrentCheckPoint < TotalCheckPoints) {
+        if (hud != nullptr) {
+            hud->UpdateCheckPointsText();
+        }
+        Show(CheckPoints[static_cast<size_t>(CurrentCheckPoint)], false);
+        ++CurrentCheckPoint;
+        if (CurrentCheckPoint == TotalCheckPoints) {
+            if (hud != nullptr) {
+                hud->SetLevelCompleteNow();
+            }
+        } else {
+            Show(CheckPoints[static_cast<size_t>(CurrentCheckPoint)], true);
+        }
+    }
+    if (ArrowFollowTarget* arrow = ArrowFollowTarget::Instance) {
+        arrow->UpdateArrowTarget();
+    }
+}
+
+void TethrinPlayer::PlayerEnterClimb() {
+    IsInclimb = true;
+}
+
+void TethrinPlayer::PlayerExitClimb() {
+    IsInclimb = false;
+}
+
+void TethrinPlayer::CheckGroundDistance() {
+    if (engine::Physics::Raycast(runtime(), transform()->position(), Vector3::down(),
+                                 kGroundProbeLength, kHeroRays,
+                                 engine::QueryTriggerInteraction::Ignore)) {
+        if (auto* climb = GetComponent<engine::FreeClimb>()) {
+            climb->ExitClimb();
+        }
+    }
+}
+
+void TethrinPlayer::CheckStaminaStatus() {
+    const auto* kit = GetComponent<engine::ThirdPersonController>();
+    if (kit != nullptr && kit->currentStamina() > 0.0f) {
+        CanThrowFire = true;
+        return;
+    }
+    CanThrowFire = false;
+    if (IsSetEyeFire) {
+        DisableEyeFire();
+    }
+}
+
+void TethrinPlayer::StartExplosion() {
+    if (auto* kit = GetComponent<engine::ThirdPersonController>()) {
+        kit->SetHealth(0.0f);
+    }
+}
+
+// Ice throw: aimed from the third-person camera; movement and the drag area stay as they are.
+void TethrinPlayer::SetIceEffect() {
+    if (!CanThrowIce) {
+        return;
+    }
+    CanThrowIce = false;
+    if (auto* kit = GetComponent<engine::ThirdPersonController>()) {
+        kit->input = {};
+    }
+    if (const GameObject* camera = ThirdPersonCamera.get()) {
+        CameraTargetRotation = camera->transform()->rotation();
+    }
+    const Vector3 aim = CameraTargetRotation.eulerAngles();
+    const Vector3 own = transform()->eulerAngles();
+    transform()->SetRotation(Quaternion::Euler(own.x, aim.y, aim.z));
+    if (GameObject* burst = Effect.get()) {
+        burst->transform()->SetRotation(CameraTargetRotation);
+    }
+    if (auto* animator = GetComponentInChildren<engine::Animator>(true)) {
+        animator->SetBool("ThrowIce", true);
+    }
+    Invoke("ShowIceEffect", 0.5f);
+    StartCoroutine("DisableIceThrowAnimation");
+}
+
+void TethrinPlayer::ShowIceEffect() {
+    Show(Effect, true);
+    Invoke("HitRaycast", 0.4f);
+    Invoke("DisableIceEffect", 2.0f);
+}
+
+// Each test stands on its own; a person is only marked, not frozen.
+void TethrinPlayer::HitRaycast() {
+    const GameObject* camera = ThirdPersonCamera.get();
+    engine::RaycastHit hit;
+    if (camera == nullptr ||
+        !engine::Physics::Raycast(runtime(), camera->transform()->position(),
+                                  camera->transform()->forward(), hit, kIceRayLength, kHeroRays)) {
+        return;
+    }
+    GameObject& struck = *hit.gameObject();
+    if (struck.CompareTag("Enemy")) {
+        if (auto* person = struck.GetComponentInParent<CharacterIce>()) {
+            person->canFreezeNow = true;
+        }
+    }
+    if (struck.CompareTag("Props")) {
+        Freeze<PropsIce>(struck);
+    }
+    if (struck.CompareTag("BigBoards")) {
+        Freeze<BigSignboardsIce>(struck);
+    }
+    if (struck.CompareTag("Car")) {
+        Freeze<CarIce>(struck);
+    }
+}
+
+void TethrinPlayer::DisableIceEffect() {
+    Show(Effect, false);
+    CanThrowIce = true;
+}
 
 engine::Routine TethrinPlayer::DisableIceThrowAnimation() {
-    co_return;
+    co_await engine::RealSeconds(1.2);
+    if (auto* animator = GetComponentInChildren<engine::Animator>(true)) {
+        animator->SetBool("ThrowIce", false);
+    }
+}
+
+// Eye fire: the switch and its look, without a beam.
+void TethrinPlayer::EnableEyeFire() {
+    const Player* rope = Player::Instance;
+    auto* kit = GetComponent<engine::ThirdPersonController>();
+    if (IsInclimb || kit == nullptr || !kit->isGrounded || !CanThrowFire ||
+        (rope != nullptr && (rope->SetRope || !rope->RopeButtonCanClick))) {
+        return;
+    }
+    if (const GameObject* camera = ThirdPersonCamera.get()) {
+        const Vector3 view = camera->transform()->eulerAngles();
+        CameraTargetRotation = Quaternion::Euler(0.0f, view.y, view.z);
+        transform()->SetRotation(CameraTargetRotation);
+    }
+    Show(EyeFire, true);
+    Show(RedFlare, true);
+    IsSetEyeFire = true;
+    IsEyeFiring = true;
+    kit->input = {};
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->StartEyesFireSound();
+    }
+    ScaleDragArea(DragCamera, 0.0f);
+}
+
+void TethrinPlayer::DisableEyeFire() {
+    Show(EyeFire, false);
+    Show(RedFlare, false);
+    IsSetEyeFire = false;
+    IsEyeFiring = false;
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->StopEyesFireSound();
+    }
+    ScaleDragArea(DragCamera, 1.0f);
 }
 
 }  // namespace game

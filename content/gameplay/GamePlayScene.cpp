@@ -13,6 +13,7 @@
 #include "content/gameplay/ControlsBuilder.h"
 #include "content/gameplay/DirectorObjects.h"
 #include "content/gameplay/GamePlayBuild.h"
+#include "content/gameplay/HeroFreezables.h"
 #include "content/gameplay/HeroRig.h"
 #include "content/gameplay/HudPictures.h"
 #include "content/gameplay/MapPanel.h"
@@ -69,6 +70,8 @@ void BuildGamePlay(engine::Runtime& runtime) {
     BuildMapPanel(b);
     BuildScreenOverlays(b);
     BuildLoadingScreen(ui, b.canvas->transform(), b.hud);
+    // Last: whatever the builders made that the ice looks for becomes freezable.
+    MakeSceneFreezable(b);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/characters/HeroBodies.h"
 #include "content/gameplay/GamePlayBuild.h"
+#include "content/gameplay/HeroPowers.h"
 #include "core/GameLayers.h"
 #include "hero/CharctersMaterials.h"
 #include "hero/GlacivarPlayer.h"
@@ -112,6 +113,7 @@ void BuildHeroes(GamePlayBuild& b) {
     // The kit's body of the hero in use: the shop holds it still through it.
     director.ThirdPersonHeroCombatAndShooter = b.heroes[0];
     b.hud->cM = materials;
+    BuildHeroPowers(b);
 }
 
 }  // namespace content

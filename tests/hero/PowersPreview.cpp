@@ -1,0 +1,240 @@
+// Pictures of the hero's powers in the real gameplay scene, for looking at them (not a test):
+// a rope flight to a roof, an ice throw at a car and the frozen car breaking, the eye-fire
+// beam on a gangster.
+//
+//   powers_preview OUT_DIR [WIDTHxHEIGHT]
+//
+// Goes through the menu into free roaming as a player would, then puts the hero, the camera
+// and the targets where each picture needs them (run it under xvfb-run with no display).
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/GameScriptTarget.h"
+#include "app/Script.h"
+#include "app/ScriptDriver.h"
+#include "app/WindowLoop.h"
+#include "content/city/CityLayout.h"
+#include "content/gameplay/CityData.h"
+#include "content/gameplay/HeroFreezables.h"
+#include "hero/GlacivarPlayer.h"
+#include "hero/Player.h"
+#include "platform/kits/ThirdPersonCamera.h"
+#include "platform/kits/ThirdPersonController.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Mathf.h"
+#include "platform/runtime/Resources.h"
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr float kStep = 1.0f / 60.0f;
+
+constexpr const char* kMenuToFreeRoaming = R"(wait 1
+click @AcceptPrivacy
+wait 4
+click @OnHeroSelectionPlayButtonClicked
+wait 1
+click @OnFreeModeButtonClicked
+wait 1
+click @OnModeSelectionPlayButtonClicked
+wait 3
+click @SwitchScene
+wait 9
+)";
+
+class Preview {
+public:
+    Preview(engine::Runtime& rt, app::GameWindow& window, std::string dir)
+        : rt_(rt), window_(window), dir_(std::move(dir)) {}
+
+    void Frames(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) {
+            window_.PumpEvents();
+            rt_.Frame(kStep);
+            window_.Present();
+        }
+    }
+    void Shot(const std::string& name) {
+        const std::string path = dir_ + "/" + name + ".png";
+        std::printf("%s %s\n", window_.SaveScreenshot(path) ? "wrote" : "FAILED", path.c_str());
+    }
+
+    game::GlacivarPlayer* hero() const { return game::GlacivarPlayer::Instance; }
+    engine::ThirdPersonCamera* orbit() const {
+        GameObject* camera = rt_.Find("ThirdPersonCamera");
+        return camera != nullptr ? camera->GetComponent<engine::ThirdPersonCamera>() : nullptr;
+    }
+
+    // Puts the hero at `at` facing `target` and turns the camera so its middle looks there.
+    void Stand(const Vector3& at, const Vector3& target) {
+        GameObject* body = hero()->gameObject();
+        Vector3 flat = target - at;
+        flat.y = 0.0f;
+        body->transform()->SetPositionAndRotation(at, engine::Quaternion::LookRotation(flat));
+        Frames(0.2f);
+        Aim(target);
+    }
+    void Aim(const Vector3& target) {
+        engine::ThirdPersonCamera* camera = orbit();
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 from = camera->transform()->position();
+            const Vector3 d = (target - from).normalized();
+            const float yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
+            const float pitch = -std::asin(d.y) * engine::Mathf::Rad2Deg;
+            camera->SetAngles(yaw, pitch);
+            Frames(0.05f);
+        }
+    }
+
+    void RopeToRoof(const content::CityLayout& city) {
+        // The tallest building within a block of the start: a roof to fly up to.
+        const content::Building* best = nullptr;
+        for (const content::Building& b : city.buildings) {
+            const Vector3 c{b.footprint.centerX(), 0, b.footprint.centerZ()};
+            if (Vector3::Distance(c, city.start.position) < 160.0f &&
+                (best == nullptr || b.roofHeight > best->roofHeight)) {
+                best = &b;
+            }
+        }
+        if (best == nullptr) {
+            return;
+        }
+        const content::Rect& f = best->footprint;
+        const Vector3 roof{f.centerX(), best->roofHeight, f.centerZ()};
+        // Stand out on the street, 25 m off the building's south face.
+        const Vector3 street{f.centerX() + 4.0f, 0.15f, f.minZ - 25.0f};
+        std::printf("roof %.1f high, %.1f away\n", best->roofHeight,
+                    Vector3::Distance(street, roof));
+        Stand(street, roof + Vector3(0, 0, -f.depth() * 0.25f));
+        Shot("rope-0-aim");
+        game::Player::Instance->ThrowRope();
+        Frames(0.62f);
+        Shot("rope-1-spiral");
+        Frames(0.5f);
+        Shot("rope-2-flying");
+        Frames(0.6f);
+        Shot("rope-3-flying");
+        Frames(2.0f);
+        Shot("rope-4-landed");
+        const Vector3 p = hero()->transform()->position();
+        std::printf("hero at %.1f %.1f %.1f after the flight\n", p.x, p.y, p.z);
+    }
+
+    GameObject* Spawn(const char* name, const Vector3& at, float heading) {
+        return engine::Resources::Of(rt_).Instantiate(rt_, name, at,
+                                                      engine::Quaternion::Euler(0, heading, 0));
+    }
+
+    void IceOnCar(const content::CityLayout& city) {
+        const Vector3 at = city.start.position;
+        const Vector3 forward = city.start.forward();
+        const Vector3 spot = at + forward * 12.0f;
+        GameObject* car = Spawn("Sedan", spot, city.start.heading + 70.0f);
+        content::MakeCarFreezable(*car);
+        Stand(at, spot + Vector3(0, 0.7f, 0));
+        Frames(0.3f);
+        hero()->SetIceEffect();
+        Frames(0.7f);
+        Shot("ice-1-burst");
+        Frames(0.6f);
+        Shot("ice-2-frozen");
+        Frames(2.6f);
+        Shot("ice-3-shatter");
+        Frames(0.3f);
+    }
+
+    void BeamOnGangster(const content::CityLayout& city) {
+        const Vector3 at = city.start.position;
+        const Vector3 spot = at + city.start.forward() * 10.0f + city.start.right() * 2.0f;
+        GameObject* man = Spawn("Gangster", spot, city.start.heading + 180.0f);
+        (void)man;
+        Frames(2.6f);  // the last ice throw cools down
+        Stand(at, spot + Vector3(0, 1.1f, 0));
+        hero()->EnableEyeFire();
+        Frames(0.4f);
+        Shot("beam-1-on");
+        Frames(0.8f);
+        Shot("beam-2-held");
+        hero()->DisableEyeFire();
+        Frames(0.2f);
+    }
+
+private:
+    engine::Runtime& rt_;
+    app::GameWindow& window_;
+    std::string dir_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: powers_preview OUT_DIR [WIDTHxHEIGHT]\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    std::filesystem::create_directories(dir);
+    int width = 1280, height = 720;
+    if (argc > 2) {
+        std::sscanf(argv[2], "%dx%d", &width, &height);
+    }
+    const std::string dataDir = dir + "/data";
+    std::filesystem::remove_all(dataDir);
+    app::Options options;
+    options.mode = app::RunMode::Screenshot;
+    options.width = width;
+    options.height = height;
+    app::Game game(options, dataDir);
+    engine::Runtime& rt = game.runtime();
+
+    app::WindowOptions settings;
+    settings.width = width;
+    settings.height = height;
+    settings.requireDisplay = false;
+    settings.hidden = true;
+    settings.vsync = false;
+    std::string error;
+    auto window = app::GameWindow::Open(rt, settings, &error);
+    if (!window) {
+        std::fprintf(stderr, "powers_preview: %s\n", error.c_str());
+        return 1;
+    }
+    app::Script script;
+    if (!app::ParseScript(kMenuToFreeRoaming, script, error)) {
+        std::fprintf(stderr, "powers_preview: %s\n", error.c_str());
+        return 1;
+    }
+    app::GameScriptTarget target(rt, nullptr);
+    app::ScriptDriver driver(std::move(script), "menu", target);
+    double realTime = 0.0;
+    for (;;) {
+        const app::ScriptDriver::Status status = driver.Step(realTime);
+        if (status != app::ScriptDriver::Status::Running) {
+            break;
+        }
+        window->PumpEvents();
+        rt.Frame(kStep);
+        window->Present();
+        realTime += kStep;
+    }
+    const content::CityLayout* city = content::CityData::Find(rt);
+    if (city == nullptr || game::GlacivarPlayer::Instance == nullptr ||
+        game::Player::Instance == nullptr) {
+        std::fprintf(stderr, "powers_preview: the hero is not in play\n");
+        return 1;
+    }
+    Preview preview(rt, *window, dir);
+    preview.IceOnCar(*city);
+    preview.BeamOnGangster(*city);
+    preview.RopeToRoof(*city);
+    game.Shutdown();
+    return 0;
+}
