@@ -1,7 +1,11 @@
 #include "vehicles/FrostBeam.h"
 
+#include <algorithm>
+
 #include "freezing/CarIce.h"
+#include "platform/kits/HoverVehicle.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Quaternion.h"
 #include "platform/runtime/Runtime.h"
@@ -22,6 +26,17 @@ bool Holds(const std::array<engine::Ref<CarIce>, FrostBeam::kRays>& cars, int co
 }
 
 }  // namespace
+
+void FrostBeam::Start() {
+    vehicle_ = gameObject()->GetComponentInParent<engine::HoverVehicle>();
+}
+
+void FrostBeam::Update() {
+    engine::ParticleSystem* flakes = snow.get();
+    if (flakes != nullptr && vehicle_ != nullptr) {
+        flakes->startSpeed = snowSpeed + std::max(0.0f, vehicle_->forwardSpeed());
+    }
+}
 
 void FrostBeam::FixedUpdate() {
     const engine::Transform* beam = transform();

@@ -7,6 +7,11 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Object.h"
 
+namespace engine {
+class HoverVehicle;
+class ParticleSystem;
+}  // namespace engine
+
 namespace game {
 
 class CarIce;
@@ -22,6 +27,13 @@ public:
     float spread = 12.0f;  // degrees from the middle ray to the outer ones
     engine::LayerMask mask = engine::Physics::DefaultRaycastLayers;
 
+    // The snow blown through it (a child "Snow"), and how fast it leaves the nozzle: the
+    // vehicle's own speed is added, so the snow stays ahead of a vehicle going flat out.
+    engine::Ref<engine::ParticleSystem> snow;
+    float snowSpeed = 11.0f;
+
+    void Start() override;
+    void Update() override;
     void FixedUpdate() override;
     void OnDisable() override;
 
@@ -34,6 +46,7 @@ private:
     // Lets go of the cars not in `now`; the rest stay touched.
     void Release(const std::array<engine::Ref<CarIce>, kRays>& now, int count);
 
+    engine::HoverVehicle* vehicle_ = nullptr;
     std::array<engine::Ref<CarIce>, kRays> touched_{};
     int touchedCount_ = 0;
 };

@@ -129,7 +129,9 @@ void HoverBikePlayer::ExitHoverBike() {
     rider::SetActive(hovericon, true);
     IsInDrivingPosition = false;
     Cruise(false);
-    rider::Hold(HoverBikeRigidbody.get(), false);
+    // The bike stops where the rider gets off, as the board and the car do, rather than
+    // gliding on without anyone on it.
+    rider::Hold(HoverBikeRigidbody.get(), true);
     StopSnowBeam();
 
     // The rider steps off towards the bike's exit marker, or the nearest spot a person can
@@ -169,6 +171,7 @@ engine::Routine HoverBikePlayer::StartExit() {
     transform()->SetLocalPosition(engine::Vector3::zero());
     exiting_ = false;
     mounted_ = false;
+    rider::Hold(HoverBikeRigidbody.get(), false);
     if (LevelManager* director = LevelManager::Instance) {
         director->SetGlacivarPlayerOnExitFromHoverBike();
     }
@@ -192,6 +195,7 @@ void HoverBikePlayer::DumpState(engine::DumpWriter& out) const {
     out.Field("mounted", mounted_);
     out.Field("exiting", exiting_);
     out.Field("SnowBeam", SnowBeam && SnowBeam->activeSelf());
+    rider::DumpVehicle(out, HoverBikeRigidbody.get());
 }
 
 }  // namespace game

@@ -278,6 +278,7 @@ void HoverBoardPlayer::DumpState(engine::DumpWriter& out) const {
     const engine::GameObject* board =
         HoverBoardRigidbody ? HoverBoardRigidbody->gameObject() : nullptr;
     out.Field("board", board != nullptr ? board->path() : std::string());
+    rider::DumpVehicle(out, HoverBoardRigidbody.get());
 }
 
 }  // namespace game

@@ -182,6 +182,7 @@ void HoverCarPlayer::DumpState(engine::DumpWriter& out) const {
     out.Field("mounted", mounted_);
     out.Field("exiting", exiting_);
     out.Field("SnowBeam", SnowBeam && SnowBeam->activeSelf());
+    rider::DumpVehicle(out, HoverCarRigidBody.get());
 }
 
 }  // namespace game

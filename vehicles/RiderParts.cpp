@@ -5,6 +5,7 @@
 #include "platform/audio/ClipLibrary.h"
 #include "platform/kits/HoverVehicle.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/runtime/DumpWriter.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Transform.h"
@@ -94,6 +95,21 @@ void PlayClip(engine::GameObject& source, std::string_view clip) {
             speaker->PlayOneShot(sound);
         }
     }
+}
+
+void DumpVehicle(engine::DumpWriter& out, const engine::Rigidbody* body) {
+    if (body == nullptr) {
+        return;
+    }
+    const engine::Vector3 p = body->transform()->position();
+    out.Field("x", p.x);
+    out.Field("y", p.y);
+    out.Field("z", p.z);
+    out.Field("heading", body->transform()->eulerAngles().y);
+    const auto* kit = body->GetComponent<engine::HoverVehicle>();
+    out.Field("speed", kit != nullptr ? kit->forwardSpeed() : 0.0f);
+    out.Field("hovering", kit != nullptr && kit->isHovering());
+    out.Field("kinematic", body->isKinematic);
 }
 
 engine::GameObject* ExitMarker(ObjectRef& marker, engine::GameObject& rider) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Animator;
+class DumpWriter;
 class GameObject;
 class HoverControlButton;
 class HoverVehicle;
@@ -48,6 +49,10 @@ bool EaseTowards(engine::Transform& self, const engine::Vector3& target, float f
 
 // Plays a clip of the run's sound library once from the object's audio source, if it has one.
 void PlayClip(engine::GameObject& source, std::string_view clip);
+
+// The vehicle's place and motion for the state dump: "x", "y", "z", "heading", "speed" (along
+// its facing), "hovering", "kinematic".
+void DumpVehicle(engine::DumpWriter& out, const engine::Rigidbody* body);
 
 // A marker of the rider's own, in the world, for the spot it steps off to; made on first use
 // under the scene root and named after the rider.

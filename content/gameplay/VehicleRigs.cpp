@@ -4,6 +4,8 @@
 
 #include "content/gameplay/CityData.h"
 #include "content/models/HoverModels.h"
+#include "content/models/ModelKit.h"
+#include "content/models/ModelMeshBuilder.h"
 #include "core/GameLayers.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -14,6 +16,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Quaternion.h"
 #include "platform/runtime/Resources.h"
@@ -136,13 +140,36 @@ GameObject* Part(GameObject& vehicle, const char* path) {
     return t != nullptr ? t->gameObject() : nullptr;
 }
 
+// The frost beam reads from behind the vehicle as well as from the side: a bright core down
+// the middle of the model's faint cone, and thicker snow that keeps ahead of the vehicle.
 void ArmBeam(GameObject* beam) {
     if (beam == nullptr) {
         return;
     }
+    ModelKit& kit = ModelKit::Of(beam->runtime());
+    GameObject* core =
+        AddPart(beam->transform(), "Core",
+                kit.Mesh("SnowCore",
+                         [] {
+                             ModelMeshBuilder b("SnowCore");
+                             b.Cylinder({0.0f, 0.0f, 3.0f}, 0.08f, 6.0f, 2, 16, 0.75f);
+                             return b.Build(false);
+                         }),
+                kit.Additive("SnowCore", {0.55f, 0.9f, 1.0f, 0.3f}));
+    auto* glow = core->GetComponent<engine::MeshRenderer>();
+    glow->castShadows = false;
+    glow->receiveShadows = false;
     auto* frost = beam->AddComponent<game::FrostBeam>();
     frost->reach = 6.5f;
     frost->mask = kBeamTargets;
+    if (engine::Transform* flakes = beam->transform()->Find("Snow")) {
+        auto* snow = flakes->gameObject()->GetComponent<engine::ParticleSystem>();
+        snow->rateOverTime = 150.0f;
+        snow->startSize = 0.32f;
+        snow->maxParticles = 160;
+        frost->snow = snow;
+        frost->snowSpeed = snow->startSpeed;
+    }
 }
 
 void AddHum(GameObject& vehicle, engine::HoverVehicle& hover, HoverKind kind) {
