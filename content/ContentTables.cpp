@@ -51,6 +51,21 @@ std::vector<std::string> LanguageNames() {
     return names;
 }
 
+std::vector<std::string> LanguageDisplayNames() {
+    const json root = ReadTable("languages.json");
+    std::vector<std::string> names = Strings(root, "languages");
+    const std::vector<std::string> native = Strings(root, "native");
+    for (size_t i = 0; i < names.size() && i < native.size(); ++i) {
+        if (!native[i].empty()) {
+            names[i] = native[i];
+        }
+    }
+    if (names.empty()) {
+        names.push_back(kFallbackLanguage);
+    }
+    return names;
+}
+
 void InstallLocalization(engine::Localization& localization) {
     localization.SetFallbackLanguage(kFallbackLanguage);
     for (const std::string& language : LanguageNames()) {

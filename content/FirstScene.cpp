@@ -62,14 +62,15 @@ void BuildLanguageList(UiFactory& ui, engine::Transform* canvas, engine::GameObj
     ui.Label(p, "Title", {0.0f, 290.0f}, {840.0f, 90.0f}, 52, "SELECT LANGUAGE", "select_language");
 
     const std::vector<std::string> languages = LanguageNames();
+    const std::vector<std::string> shown = LanguageDisplayNames();
     std::vector<engine::Button*> buttons;
     std::vector<engine::Ref<engine::GameObject>> ticks;
     constexpr int kColumns = 4;
     for (size_t i = 0; i < languages.size(); ++i) {
         const float x = -315.0f + 210.0f * static_cast<float>(i % kColumns);
         const float y = 165.0f - 130.0f * static_cast<float>(i / kColumns);
-        engine::Button* button =
-            ui.Button(p, languages[i], {x, y}, {195.0f, 105.0f}, "", languages[i]);
+        engine::Button* button = ui.Button(p, languages[i], {x, y}, {195.0f, 105.0f}, "",
+                                           i < shown.size() ? shown[i] : languages[i]);
         button->gameObject()->GetComponentInChildren<engine::Text>(true)->fontSize = 30;
         engine::Image* tick = ui.Rectangle(button->transform(), "Tick", {80.0f, 35.0f},
                                            {26.0f, 26.0f}, {0.3f, 1.0f, 0.4f, 1.0f});
@@ -111,8 +112,12 @@ void BuildFirstScene(engine::Runtime& runtime) {
     ui.Backdrop(c, "Splash", kScreen);
     // Low enough to stay clear of the consent and language windows.
     Skyline(ui, c, 0.32f);
-    ui.Label(c, "Title", {0.0f, 440.0f}, {1600.0f, 160.0f}, 120, "GLACIVAR")->color = kCardEdge;
-    ui.Rectangle(c, "TitleLine", {0.0f, 362.0f}, {560.0f, 6.0f}, kCardEdge)->raycastTarget = false;
+    engine::Text* title = ui.Label(c, "Title", {0.0f, 440.0f}, {1600.0f, 160.0f}, 120, "GLACIVAR");
+    title->color = kCardEdge;
+    Pin(title->gameObject(), kTop);
+    engine::Image* line = ui.Rectangle(c, "TitleLine", {0.0f, 362.0f}, {560.0f, 6.0f}, kCardEdge);
+    line->raycastTarget = false;
+    Pin(line->gameObject(), kTop);
     engine::GameObject* consent = BuildPrivacyPanel(ui, c);
     BuildLanguageList(ui, c, consent);
 }

@@ -44,6 +44,7 @@ game::LoadingManager* BuildLoadingScreen(UiFactory& ui, engine::Transform* canva
         menu_look::Button(ui, w, "CancelButton", {790.0f, 460.0f}, {260.0f, 90.0f}, "cancel",
                           "CANCEL", 38, menu_look::kDecline);
     cancel->onClick.AddOperation(screen, "CancelOperation");
+    menu_look::Pin(cancel->gameObject(), menu_look::kTopRight);
 
     manager->LoadingWindow = window->gameObject();
     manager->loadingBar = bar;

@@ -8,6 +8,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace content::menu_look {
@@ -60,15 +61,19 @@ void Skyline(UiFactory& ui, engine::Transform* canvas, float heightScale) {
                                   320.0f, 420.0f, 280.0f, 360.0f, 380.0f, 300.0f};
     constexpr int kTowers = static_cast<int>(std::size(kHeights));
     constexpr float kPitch = 1920.0f / kTowers;
+    // The row repeats once to each side, so a window up to 3 layouts wide is covered.
+    constexpr int kRepeats = 3;
     constexpr engine::Color kTower{0.07f, 0.14f, 0.26f, 1.0f};
     constexpr engine::Color kWindow{0.55f, 0.8f, 1.0f, 0.55f};
     // Low towers keep fewer, larger windows, so they do not run together into stripes.
     const float step = 70.0f * std::max(heightScale, 0.5f);
     const float windowHeight = 18.0f * std::max(heightScale, 0.6f);
-    engine::GameObject* skyline = ui.Panel(canvas, "Skyline", {0.0f, 0.0f}, {1920.0f, 1080.0f});
-    for (int i = 0; i < kTowers; ++i) {
-        const float h = kHeights[i] * heightScale;
-        const float x = -960.0f + kPitch * (static_cast<float>(i) + 0.5f);
+    engine::GameObject* skyline =
+        ui.Panel(canvas, "Skyline", {0.0f, 0.0f}, {1920.0f * kRepeats, 1080.0f});
+    Pin(skyline, kBottom);
+    for (int i = 0; i < kTowers * kRepeats; ++i) {
+        const float h = kHeights[i % kTowers] * heightScale;
+        const float x = -960.0f * kRepeats + kPitch * (static_cast<float>(i) + 0.5f);
         engine::Image* tower = ui.Rectangle(skyline->transform(), "Tower", {x, -540.0f + h * 0.5f},
                                             {kPitch - 12.0f, h}, kTower);
         tower->raycastTarget = false;
@@ -79,8 +84,26 @@ void Skyline(UiFactory& ui, engine::Transform* canvas, float heightScale) {
                 ->raycastTarget = false;
         }
     }
-    ui.Rectangle(skyline->transform(), "Horizon", {0.0f, -538.0f}, {1920.0f, 4.0f}, kCardEdge)
+    ui.Rectangle(skyline->transform(), "Horizon", {0.0f, -538.0f}, {1920.0f * kRepeats, 4.0f},
+                 kCardEdge)
         ->raycastTarget = false;
+}
+
+engine::GameObject* Pin(engine::GameObject* widget, engine::Vector2 anchor) {
+    auto* rect = widget->GetComponent<engine::RectTransform>();
+    const engine::Vector2 at = rect->anchoredPosition();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(
+        {at.x - (anchor.x - 0.5f) * 1920.0f, at.y - (anchor.y - 0.5f) * 1080.0f});
+    return widget;
+}
+
+engine::GameObject* Cover(engine::GameObject* panel) {
+    auto* rect = panel->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    return panel;
 }
 
 }  // namespace content::menu_look

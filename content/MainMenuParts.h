@@ -72,8 +72,24 @@ engine::GameObject* PopUpWindow(UiFactory& ui, engine::Transform* parent, const 
                                 engine::Vector2 size, const std::string& message,
                                 const std::string& term);
 // A row of towers with lit windows along the bottom edge of `canvas`, standing in for the
-// city; `heightScale` 1 reaches up to the middle of the screen.
+// city; `heightScale` 1 reaches up to the middle of the screen. It runs on past both sides
+// of the 1920-wide layout, for wider windows.
 void Skyline(UiFactory& ui, engine::Transform* canvas, float heightScale);
+
+// Points of a parent, for Pin: (0, 0) bottom left .. (1, 1) top right.
+inline constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
+inline constexpr engine::Vector2 kTop{0.5f, 1.0f};
+inline constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
+inline constexpr engine::Vector2 kLeft{0.0f, 0.5f};
+inline constexpr engine::Vector2 kRight{1.0f, 0.5f};
+inline constexpr engine::Vector2 kBottomLeft{0.0f, 0.0f};
+inline constexpr engine::Vector2 kBottom{0.5f, 0.0f};
+// Keeps a widget where the 1920 x 1080 layout puts it on a 16:9 window, but measured from a
+// point of its parent (which covers the canvas), so on a taller or wider window it stays by
+// that edge or corner. Returns the widget's object.
+engine::GameObject* Pin(engine::GameObject* widget, engine::Vector2 anchor);
+// Makes a panel of the layout's size cover its parent instead, whatever the window.
+engine::GameObject* Cover(engine::GameObject* panel);
 }  // namespace menu_look
 
 }  // namespace content

@@ -33,7 +33,8 @@ void BuildMainMenuScene(engine::Runtime& runtime) {
     BuildMenuStage(build);
     // Drawn in this order: the screens, the top strip, then everything that pops up over
     // them, and the loading window over all.
-    view->DummyPanel = ui.Panel(c, "DummyPanel", {0.0f, 0.0f}, {1920.0f, 1080.0f});
+    view->DummyPanel =
+        menu_look::Cover(ui.Panel(c, "DummyPanel", {0.0f, 0.0f}, {1920.0f, 1080.0f}));
     BuildHeroScreen(build);
     BuildModeScreen(build);
     BuildMissionScreen(build);
@@ -47,13 +48,18 @@ void BuildMainMenuScene(engine::Runtime& runtime) {
     game::LoadingManager* loading = BuildLoadingScreen(ui, c, view);
     engine::Transform* window = loading->LoadingWindow->transform();
     // The balance sits in the window's top-left corner, clear of the cancel button.
-    ui.Rectangle(window, "CoinsBadge", {-790.0f, 460.0f}, {260.0f, 70.0f}, {0.0f, 0.0f, 0.0f, 0.5f})
-        ->raycastTarget = false;
-    ui.Rectangle(window, "CoinIcon", {-885.0f, 460.0f}, {40.0f, 40.0f}, menu_look::kGold)
-        ->raycastTarget = false;
+    engine::Image* badge = ui.Rectangle(window, "CoinsBadge", {-790.0f, 460.0f}, {260.0f, 70.0f},
+                                        {0.0f, 0.0f, 0.0f, 0.5f});
+    badge->raycastTarget = false;
+    menu_look::Pin(badge->gameObject(), menu_look::kTopLeft);
+    engine::Image* icon =
+        ui.Rectangle(window, "CoinIcon", {-885.0f, 460.0f}, {40.0f, 40.0f}, menu_look::kGold);
+    icon->raycastTarget = false;
+    menu_look::Pin(icon->gameObject(), menu_look::kTopLeft);
     engine::Text* coins =
         ui.Label(window, "CoinsText", {-770.0f, 460.0f}, {190.0f, 70.0f}, 40, "0");
     coins->color = menu_look::kGold;
+    menu_look::Pin(coins->gameObject(), menu_look::kTopLeft);
     view->loadingBestScoreText = coins;
     if (const game::GameManager* gm = game::GameManager::Instance()) {
         coins->text = std::to_string(gm->Currency);
@@ -67,6 +73,8 @@ void BuildMainMenuScene(engine::Runtime& runtime) {
         if (engine::Transform* strip = c->Find("SettingsButton")) {
             button->SetSiblingIndex(strip->GetSiblingIndex() + 1);
         }
+        // Under the top strip's left corner on any window.
+        menu_look::Pin(button->gameObject(), menu_look::kTopLeft);
     }
 #endif
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/LocalizedText.h"
 
 namespace content {
 namespace {
@@ -87,8 +88,10 @@ void BuildHeroRow(MenuBuild& b, engine::Transform* panel) {
         glow->gameObject()->SetActive(false);
         view.SelectedHeroGlow.emplace_back(glow->gameObject());
 
-        engine::Button* button = Button(b.ui, panel, "HeroButton" + n, {x, -400.0f},
-                                        {200.0f, 120.0f}, "", "HERO " + n, 36, kCardEdge);
+        engine::Button* button =
+            Button(b.ui, panel, "HeroButton" + n, {x, -400.0f}, {200.0f, 120.0f}, "hero_number",
+                   "HERO " + n, 36, kCardEdge);
+        button->gameObject()->GetComponentInChildren<game::LocalizedText>(true)->Argument = n;
         button->gameObject()->GetComponent<engine::Image>()->color = {0.12f, 0.3f, 0.55f, 1.0f};
         const int hero = i;
         button->onClick.AddListener("OnHeroButtonClick(" + std::to_string(i) + ")", [target, hero] {
@@ -110,10 +113,13 @@ void BuildHeroScreen(MenuBuild& b) {
     game::MainView& view = *b.view;
     // No backdrop: the display stage shows through the middle.
     engine::GameObject* panel =
-        b.ui.Panel(b.canvas, "HeroSelectionPanel", {0.0f, 0.0f}, {1920.0f, 1080.0f});
+        Cover(b.ui.Panel(b.canvas, "HeroSelectionPanel", {0.0f, 0.0f}, {1920.0f, 1080.0f}));
     engine::Transform* p = panel->transform();
     view.HeroSelectionPanel = panel;
-    b.ui.Label(p, "Title", {0.0f, 380.0f}, {900.0f, 80.0f}, 56, "SELECT YOUR HERO", "select_hero");
+    Pin(b.ui.Label(p, "Title", {0.0f, 380.0f}, {900.0f, 80.0f}, 56, "SELECT YOUR HERO",
+                   "select_hero")
+            ->gameObject(),
+        kTop);
 
     BuildStatsCard(b, p);
     BuildStatusCard(b, p);
@@ -143,6 +149,7 @@ void BuildHeroScreen(MenuBuild& b) {
 
     engine::Button* quit = Button(b.ui, p, "QuitButton", {-800.0f, -470.0f}, {240.0f, 90.0f},
                                   "quit", "QUIT", 38, kDecline);
+    Pin(quit->gameObject(), kBottomLeft);
     quit->onClick.AddListener("OnBackClicked(0)", [target = engine::Ref<game::MainView>(b.view)] {
         if (game::MainView* v = target.get()) {
             v->OnBackClicked(0);

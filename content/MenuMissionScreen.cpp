@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/LocalizedText.h"
 
 namespace content {
 namespace {
@@ -66,8 +67,12 @@ void MissionButton(MenuBuild& b, engine::Transform* row, int index, const std::s
     engine::Transform* g = glow->transform();
     b.ui.Label(g, "Title", {0.0f, 114.0f}, {200.0f, 44.0f}, 34, "MISSION", "mission")->color =
         kLockedText;
-    b.ui.Label(g, "Reward", {0.0f, -62.0f}, {280.0f, 40.0f}, 28, reward)->color = {0.1f, 0.25f,
-                                                                                   0.45f, 1.0f};
+    engine::Text* prize = b.ui.Label(g, "Reward", {0.0f, -62.0f}, {280.0f, 40.0f}, 28,
+                                     reward + " COINS", reward.empty() ? "" : "reward_coins");
+    prize->color = {0.1f, 0.25f, 0.45f, 1.0f};
+    if (!reward.empty()) {
+        prize->GetComponent<game::LocalizedText>()->Argument = reward;
+    }
     b.ui.Rectangle(g, "Divider", {0.0f, -38.0f}, {200.0f, 3.0f}, {0.1f, 0.25f, 0.45f, 1.0f})
         ->raycastTarget = false;
     b.ui.Label(g, "Number", {0.0f, 14.0f}, {280.0f, 90.0f}, 80, TwoDigits(id))->color = kLockedText;
@@ -75,7 +80,7 @@ void MissionButton(MenuBuild& b, engine::Transform* row, int index, const std::s
 
     engine::Image* lock = b.ui.Rectangle(t, "Lock", {124.0f, 106.0f}, {64.0f, 40.0f}, kDecline);
     lock->raycastTarget = false;
-    b.ui.Label(lock->transform(), "Text", {0.0f, 0.0f}, {64.0f, 40.0f}, 18, "LOCK");
+    b.ui.Label(lock->transform(), "Text", {0.0f, 0.0f}, {64.0f, 40.0f}, 18, "LOCK", "lock");
     view.MissionButtonLock.emplace_back(lock->gameObject());
 
     b.ui.Rectangle(t, "Strip", {0.0f, -122.0f}, {320.0f, 16.0f}, kGold)->raycastTarget = false;
@@ -94,10 +99,13 @@ void BuildMissionScreen(MenuBuild& b) {
     engine::Image* panel = b.ui.Backdrop(b.canvas, "MissionsPanel", kScreen);
     engine::Transform* p = panel->transform();
     view.MissionsPanel = panel->gameObject();
-    b.ui.Label(p, "Title", {0.0f, 380.0f}, {900.0f, 80.0f}, 56, "MISSIONS", "missions");
+    Pin(b.ui.Label(p, "Title", {0.0f, 380.0f}, {900.0f, 80.0f}, 56, "MISSIONS", "missions")
+            ->gameObject(),
+        kTop);
     engine::Text* count =
         b.ui.Label(p, "TotalMissionsPlayedText", {700.0f, 380.0f}, {300.0f, 70.0f}, 46, "0/30");
     count->color = kGold;
+    Pin(count->gameObject(), kTopRight);
     view.TotalMissionsPlayedText = count;
 
     // The row hangs from its window's left edge, so its position counts from there.
@@ -115,8 +123,7 @@ void BuildMissionScreen(MenuBuild& b) {
     const game::LevelList levels = game::DataProvider::GetLevelsDataList();
     for (int i = 0; i < kMissions; ++i) {
         const size_t at = static_cast<size_t>(i);
-        const std::string reward =
-            at < levels.size() ? std::to_string(levels[at]->MaxReward) + " COINS" : "";
+        const std::string reward = at < levels.size() ? std::to_string(levels[at]->MaxReward) : "";
         MissionButton(b, row->transform(), i, reward);
     }
 
@@ -157,6 +164,7 @@ void BuildMissionScreen(MenuBuild& b) {
     play->onClick.AddOperation(b.view, "OnLevelSelectionPlayClicked");
     engine::Button* back = Button(b.ui, p, "BackButton", {-800.0f, -470.0f}, {240.0f, 90.0f},
                                   "back", "BACK", 38, UiFactory::kButtonColor);
+    Pin(back->gameObject(), kBottomLeft);
     back->onClick.AddListener("OnBackClicked(2)", [target = engine::Ref<game::MainView>(b.view)] {
         if (game::MainView* v = target.get()) {
             v->OnBackClicked(2);

@@ -36,7 +36,9 @@ void BuildModeScreen(MenuBuild& b) {
     engine::Image* panel = b.ui.Backdrop(b.canvas, "ModeSelectionPanel", kScreen);
     engine::Transform* p = panel->transform();
     view.ModeSelectionPanel = panel->gameObject();
-    b.ui.Label(p, "Title", {0.0f, 380.0f}, {900.0f, 80.0f}, 56, "SELECT MODE", "select_mode");
+    Pin(b.ui.Label(p, "Title", {0.0f, 380.0f}, {900.0f, 80.0f}, 56, "SELECT MODE", "select_mode")
+            ->gameObject(),
+        kTop);
 
     // The menu paints the chosen mode's name white and the others black, so the chosen card
     // is a deep amber and the others a light ice blue.
@@ -77,6 +79,7 @@ void BuildModeScreen(MenuBuild& b) {
 
     engine::Button* back = Button(b.ui, p, "BackButton", {-800.0f, -470.0f}, {240.0f, 90.0f},
                                   "back", "BACK", 38, UiFactory::kButtonColor);
+    Pin(back->gameObject(), kBottomLeft);
     back->onClick.AddListener("OnBackClicked(1)", [target = engine::Ref<game::MainView>(b.view)] {
         if (game::MainView* v = target.get()) {
             v->OnBackClicked(1);

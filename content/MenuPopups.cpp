@@ -29,14 +29,16 @@ void BuildLanguageList(MenuBuild& b) {
         ->onClick.AddOperation(b.view, "OnLanguageSelectionCloseClick");
 
     const std::vector<std::string> languages = LanguageNames();
+    const std::vector<std::string> shown = LanguageDisplayNames();
     std::vector<engine::Button*> buttons;
     std::vector<engine::Ref<engine::GameObject>> ticks;
     constexpr int kColumns = 4;
     for (size_t i = 0; i < languages.size(); ++i) {
         const float x = -330.0f + 220.0f * static_cast<float>(i % kColumns);
         const float y = 160.0f - 130.0f * static_cast<float>(i / kColumns);
-        engine::Button* button = Button(b.ui, w, languages[i], {x, y}, {205.0f, 105.0f}, "",
-                                        languages[i], 30, UiFactory::kButtonColor);
+        engine::Button* button =
+            Button(b.ui, w, languages[i], {x, y}, {205.0f, 105.0f}, "",
+                   i < shown.size() ? shown[i] : languages[i], 30, UiFactory::kButtonColor);
         engine::Image* tick = b.ui.Rectangle(button->transform(), "Tick", {84.0f, 36.0f},
                                              {26.0f, 26.0f}, {0.3f, 1.0f, 0.4f, 1.0f});
         tick->raycastTarget = false;

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "ui/LocalizedText.h"
 
 namespace content {
 namespace {
@@ -43,10 +44,10 @@ void Toggle(MenuBuild& b, engine::Transform* window, const std::string& name, fl
     off->raycastTarget = false;
     offGlow = off->gameObject();
     engine::Button* onButton =
-        Button(b.ui, window, name + "On", {onX, y}, {180.0f, 66.0f}, "", "ON", 32, kAccept);
+        Button(b.ui, window, name + "On", {onX, y}, {180.0f, 66.0f}, "on", "ON", 32, kAccept);
     OnClickWith(onButton, b.view, operationName, 0, operation);
     engine::Button* offButton =
-        Button(b.ui, window, name + "Off", {offX, y}, {180.0f, 66.0f}, "", "OFF", 32, kDecline);
+        Button(b.ui, window, name + "Off", {offX, y}, {180.0f, 66.0f}, "off", "OFF", 32, kDecline);
     OnClickWith(offButton, b.view, operationName, 1, operation);
 }
 
@@ -130,8 +131,9 @@ void BuildSettingsPanel(MenuBuild& b) {
     Pager(b, w, "Controls", 30.0f, "OnClickLeftControls", "OnClickRightControls");
     for (int i = 0; i < kLayouts; ++i) {
         const std::string n = std::to_string(i + 1);
-        engine::Text* page =
-            b.ui.Label(w, "Layout" + n, {kValueX, 30.0f}, {300.0f, 70.0f}, 38, "LAYOUT " + n);
+        engine::Text* page = b.ui.Label(w, "Layout" + n, {kValueX, 30.0f}, {300.0f, 70.0f}, 38,
+                                        "LAYOUT " + n, "layout_number");
+        page->GetComponent<game::LocalizedText>()->Argument = n;
         engine::Button* picture = Button(b.ui, w, "UseLayout" + n, {kValueX + 370.0f, 30.0f},
                                          {150.0f, 80.0f}, "use", "USE", 30, view.normal);
         OnClickWith(picture, b.view, "SelectControls", i, &game::MainView::SelectControls);

@@ -1,5 +1,7 @@
 #include "content/UiFactory.h"
 
+#include <algorithm>
+
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
@@ -62,6 +64,9 @@ engine::Text* UiFactory::Label(engine::Transform* parent, const std::string& nam
     label->fontSize = fontSize;
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->color = kTextColor;
+    // A longer translation is drawn smaller until it fits its label.
+    label->bestFit = true;
+    label->minFontSize = std::max(10, fontSize * 2 / 5);
     // Labels never take touches, so they cannot shadow the button they sit on.
     label->raycastTarget = false;
     if (!term.empty()) {

@@ -7,6 +7,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Vector3.h"
+#include "platform/services/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -55,7 +56,10 @@ void LoadingManager::LoadLevel(const std::string& LoadSceneName,
     // 5.
     if (TipText && !TipStrings.empty()) {
         std::uniform_int_distribution<size_t> pick(0, TipStrings.size() - 1);
-        TipText->text = TipStrings[pick(tipRandom_)];
+        // A tip is a term of the language tables (or a plain text, which stays as it is).
+        const std::string& tip = TipStrings[pick(tipRandom_)];
+        const auto* texts = runtime().FindService<engine::Localization>();
+        TipText->text = texts != nullptr ? texts->GetTranslation(tip) : tip;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/gameplay/ControlsBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/UiFactory.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/LocalizedText.h"
 #include "ui/PlayUI.h"
 
 namespace content {
@@ -58,8 +60,10 @@ GameObject* ScreenPanel(engine::Runtime& rt, engine::Transform* parent, const st
     return o;
 }
 
+// A bold caption; with a term it follows the interface language and a longer translation
+// is drawn smaller until it fits.
 engine::Text* Caption(engine::Runtime& rt, engine::Transform* parent, const std::string& text,
-                      Vector2 size, int fontSize) {
+                      Vector2 size, int fontSize, const std::string& term = "") {
     GameObject* o = rt.CreateObject("Text", parent);
     auto* rect = o->AddComponent<engine::RectTransform>();
     rect->SetSizeDelta(size);
@@ -69,31 +73,39 @@ engine::Text* Caption(engine::Runtime& rt, engine::Transform* parent, const std:
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->fontStyle = engine::FontStyle::Bold;
     label->raycastTarget = false;
+    label->bestFit = true;
+    label->minFontSize = std::max(10, fontSize * 2 / 5);
+    if (!term.empty()) {
+        o->AddComponent<game::LocalizedText>()->Term = term;
+    }
     return label;
 }
 
 // A round button: a tinted disc with a bold caption.
 engine::Button* RoundButton(engine::Runtime& rt, engine::Transform* parent, const std::string& name,
                             Vector2 anchor, Vector2 position, float diameter,
-                            const std::string& caption, Color color) {
+                            const std::string& caption, Color color, const std::string& term = "") {
     GameObject* o = Anchored(rt, parent, name, anchor, position, {diameter, diameter});
     auto* face = o->AddComponent<engine::Image>();
     face->sprite = {hud_pictures::kDisc, {128, 128}};
     face->color = color;
     auto* button = o->AddComponent<engine::Button>();
-    Caption(rt, o->transform(), caption, {diameter, diameter}, static_cast<int>(diameter * 0.2f));
+    Caption(rt, o->transform(), caption, {diameter * 0.86f, diameter * 0.6f},
+            static_cast<int>(diameter * 0.2f), term);
     return button;
 }
 
 // A hold button of the hover-vehicle kit: a disc with a caption.
 engine::HoverControlButton* HoldButton(engine::Runtime& rt, engine::Transform* parent,
                                        const std::string& name, Vector2 anchor, Vector2 position,
-                                       float diameter, const std::string& caption) {
+                                       float diameter, const std::string& caption,
+                                       const std::string& term = "") {
     GameObject* o = Anchored(rt, parent, name, anchor, position, {diameter, diameter});
     auto* face = o->AddComponent<engine::Image>();
     face->sprite = {hud_pictures::kDisc, {128, 128}};
     face->color = kFace;
-    Caption(rt, o->transform(), caption, {diameter, diameter}, static_cast<int>(diameter * 0.3f));
+    Caption(rt, o->transform(), caption, {diameter * 0.86f, diameter * 0.6f},
+            static_cast<int>(diameter * 0.3f), term);
     return o->AddComponent<engine::HoverControlButton>();
 }
 
@@ -155,7 +167,7 @@ void BuildFootControls(GamePlayBuild& b) {
     // A hint of where to drag: shown by the tutorial's joystick step.
     GameObject* hint =
         Anchored(rt, stick->transform(), "DragHint", {0.5f, 0.5f}, {0, 0}, {300, 300});
-    Caption(rt, hint->transform(), "DRAG", {300, 60}, 30);
+    Caption(rt, hint->transform(), "DRAG", {300, 60}, 30, "hud_drag");
     hint->SetActive(false);
     hud.JoyStick = joystick;
     hud.joyStickObj = stick;
@@ -166,24 +178,29 @@ void BuildFootControls(GamePlayBuild& b) {
     const Vector2 c{0.5f, 0.5f};
     hud.RightControls = right;
     engine::Button* attack =
-        RoundButton(rt, r, "AttackButton", c, {130, -130}, 190, "PUNCH", kAction);
+        RoundButton(rt, r, "AttackButton", c, {130, -130}, 190, "PUNCH", kAction, "hud_punch");
     hud.AttackButton = attack->gameObject();
     engine::Button* shoot =
-        RoundButton(rt, r, "ShootingButton", c, {130, -130}, 190, "SHOOT", kAction);
+        RoundButton(rt, r, "ShootingButton", c, {130, -130}, 190, "SHOOT", kAction, "hud_shoot");
     hud.ShootingButton = shoot->gameObject();
     shoot->gameObject()->SetActive(false);
-    engine::Button* jump = RoundButton(rt, r, "JumpButton", c, {-92, -190}, 130, "JUMP", kFace);
+    engine::Button* jump =
+        RoundButton(rt, r, "JumpButton", c, {-92, -190}, 130, "JUMP", kFace, "hud_jump");
     HoldsInput(jump, rt, "Jump");
     hud.JumpButton = jump->gameObject();
-    engine::Button* sprint = RoundButton(rt, r, "SprintButton", c, {-250, -230}, 120, "RUN", kFace);
+    engine::Button* sprint =
+        RoundButton(rt, r, "SprintButton", c, {-250, -230}, 120, "RUN", kFace, "hud_run");
     HoldsInput(sprint, rt, "Sprint");
     hud.SprintButton = sprint->gameObject();
-    engine::Button* rope = RoundButton(rt, r, "RopeButton", c, {-86, 49}, 150, "ROPE", kRope);
+    engine::Button* rope =
+        RoundButton(rt, r, "RopeButton", c, {-86, 49}, 150, "ROPE", kRope, "hud_rope");
     hud.RopeButton = rope->gameObject();
-    engine::Button* ice = RoundButton(rt, r, "snowThrowButton", c, {130, 100}, 130, "ICE", kIce);
+    engine::Button* ice =
+        RoundButton(rt, r, "snowThrowButton", c, {130, 100}, 130, "ICE", kIce, "hud_ice");
     ice->onClick.AddOperation(&hud, "OnThrowSnowButtonClick");
     hud.snowThrowButton = ice->gameObject();
-    engine::Button* fire = RoundButton(rt, r, "EyeFireButton", c, {-2, 188}, 130, "BEAM", kFire);
+    engine::Button* fire =
+        RoundButton(rt, r, "EyeFireButton", c, {-2, 188}, 130, "BEAM", kFire, "hud_beam");
     fire->onPress.AddOperation(&hud, "EnableEyeFire");
     fire->onRelease.AddOperation(&hud, "DisableEyeFire");
     hud.EyeFireButton = fire->gameObject();
@@ -194,7 +211,8 @@ void BuildFootControls(GamePlayBuild& b) {
     bar->GetComponent<engine::Image>()->raycastTarget = false;
     engine::Image* fill = b.ui.FillBar(bar->transform(), "RopeFillBar", {0, 0}, {252, 18}, kRope);
     fill->SetFillAmount(1.0f);
-    Caption(rt, bar->transform(), "ROPE", {260, 26}, 18)->color = {0.1f, 0.08f, 0.02f, 1};
+    Caption(rt, bar->transform(), "ROPE", {260, 26}, 18, "hud_rope")->color = {0.1f, 0.08f, 0.02f,
+                                                                               1};
     hud.RopeBar = bar;
     hud.RopeFillBar = fill;
 
@@ -206,26 +224,29 @@ void BuildFootControls(GamePlayBuild& b) {
     const struct {
         const char* name;
         const char* caption;
+        const char* term;
         const char* operation;
         engine::Ref<GameObject> game::PlayUI::*field;
     } kMounts[] = {
-        {"GetOnHoverBoardButton", "BOARD", "GetOnHoverBoard", &game::PlayUI::GetOnHoverBoardButton},
-        {"GetInCarButton", "CAR", "GetInHoverCraft", &game::PlayUI::GetInCarButton},
-        {"GetOnHoverBikeButton", "BIKE", "GetOnHoverBike", &game::PlayUI::GetOnHoverBikeButton},
+        {"GetOnHoverBoardButton", "BOARD", "hud_board", "GetOnHoverBoard",
+         &game::PlayUI::GetOnHoverBoardButton},
+        {"GetInCarButton", "CAR", "hud_car", "GetInHoverCraft", &game::PlayUI::GetInCarButton},
+        {"GetOnHoverBikeButton", "BIKE", "hud_bike", "GetOnHoverBike",
+         &game::PlayUI::GetOnHoverBikeButton},
     };
     for (const auto& m : kMounts) {
         engine::Button* mount =
-            RoundButton(rt, p, m.name, {1, 0.5f}, {-200, 60}, 160, m.caption, kVehicle);
+            RoundButton(rt, p, m.name, {1, 0.5f}, {-200, 60}, 160, m.caption, kVehicle, m.term);
         mount->onClick.AddOperation(&hud, m.operation);
         hud.*m.field = mount->gameObject();
         mount->gameObject()->SetActive(false);
     }
-    engine::Button* convert =
-        RoundButton(rt, p, "ConvertToHeroButton", {1, 0.5f}, {-200, -130}, 130, "HERO", kAction);
+    engine::Button* convert = RoundButton(rt, p, "ConvertToHeroButton", {1, 0.5f}, {-200, -130},
+                                          130, "HERO", kAction, "hud_hero");
     hud.ConvertToHeroButton = convert->gameObject();
     convert->gameObject()->SetActive(false);
     engine::Button* shop =
-        RoundButton(rt, p, "ShopButton", {0, 1}, {120, -300}, 120, "GUNS", kFace);
+        RoundButton(rt, p, "ShopButton", {0, 1}, {120, -300}, 120, "GUNS", kFace, "hud_guns");
     shop->onClick.AddOperation(&hud, "OnShopClick");
     hud.ShopButton = shop->gameObject();
 
@@ -269,8 +290,8 @@ void BuildVehicleControls(GamePlayBuild& b) {
         Anchored(rt, group->transform(), "Right", ref.anchor, ref.right, {190, 190});
         hud.*ref.field = group;
     }
-    HoldButton(rt, p, "Gas", {1, 0}, {-200, 330}, 200, "GO");
-    HoldButton(rt, p, "Reverse", {1, 0}, {-200, 120}, 150, "BACK");
+    HoldButton(rt, p, "Gas", {1, 0}, {-200, 330}, 200, "GO", "hud_go");
+    HoldButton(rt, p, "Reverse", {1, 0}, {-200, 120}, 150, "BACK", "hud_reverse");
 
     const struct {
         const char* name;
@@ -283,17 +304,17 @@ void BuildVehicleControls(GamePlayBuild& b) {
     };
     for (const auto& e : kExits) {
         engine::Button* exit =
-            RoundButton(rt, p, e.name, {1, 0.5f}, {-200, 60}, 140, "EXIT", kExit);
+            RoundButton(rt, p, e.name, {1, 0.5f}, {-200, 60}, 140, "EXIT", kExit, "hud_exit");
         exit->onClick.AddOperation(&hud, e.operation);
         hud.*e.field = exit->gameObject();
         exit->gameObject()->SetActive(false);
     }
-    engine::Button* ice =
-        RoundButton(rt, p, "ThrowIceFromHoverBoardButton", {1, 0}, {-430, 230}, 150, "ICE", kIce);
+    engine::Button* ice = RoundButton(rt, p, "ThrowIceFromHoverBoardButton", {1, 0}, {-430, 230},
+                                      150, "ICE", kIce, "hud_ice");
     ice->onClick.AddOperation(&hud, "ThrowIceFromHoverBoard");
     hud.ThrowIceFromHoverBoardButton = ice->gameObject();
-    engine::Button* beam =
-        RoundButton(rt, p, "FireSnowBeamButton", {1, 0}, {-430, 230}, 150, "FROST", kIce);
+    engine::Button* beam = RoundButton(rt, p, "FireSnowBeamButton", {1, 0}, {-430, 230}, 150,
+                                       "FROST", kIce, "hud_frost");
     beam->onPress.AddOperation(&hud, "FireSnowBeam");
     beam->onRelease.AddOperation(&hud, "StopSnowBeam");
     hud.FireSnowBeamButton = beam->gameObject();
@@ -316,6 +337,7 @@ void BuildTopBar(GamePlayBuild& b) {
         const char* image;
         const char* text;
         const char* caption;
+        const char* term;
         Color color;
         engine::Ref<GameObject> game::PlayUI::*imageField;
         engine::Ref<engine::Text> game::PlayUI::*textField;
@@ -323,30 +345,35 @@ void BuildTopBar(GamePlayBuild& b) {
         {"CheckPointImage",
          "TotalCheckPointsText",
          "CHECKPOINTS",
+         "hud_checkpoints",
          {0.35f, 0.9f, 0.55f, 1},
          &game::PlayUI::CheckPointImage,
          &game::PlayUI::TotalCheckPointsText},
         {"CarsHitImage",
          "TotalCarsToHitText",
          "VEHICLES",
+         "hud_vehicles",
          {0.95f, 0.55f, 0.2f, 1},
          &game::PlayUI::CarsHitImage,
          &game::PlayUI::TotalCarsToHitText},
         {"EnemiesHitImage",
          "TotalEnemiesToHitText",
          "TARGETS",
+         "hud_targets",
          {0.95f, 0.3f, 0.3f, 1},
          &game::PlayUI::EnemiesHitImage,
          &game::PlayUI::TotalEnemiesToHitText},
         {"HeliopterHitImage",
          "TotalHelicopterToHitText",
          "HELICOPTER",
+         "hud_helicopter",
          {0.5f, 0.8f, 1, 1},
          &game::PlayUI::HeliopterHitImage,
          &game::PlayUI::TotalHelicopterToHitText},
         {"CashCollectImage",
          "TotalCashCollectedText",
          "COINS",
+         "coins",
          {1, 0.8f, 0.2f, 1},
          &game::PlayUI::CashCollectImage,
          &game::PlayUI::TotalCashCollectedText},
@@ -359,7 +386,7 @@ void BuildTopBar(GamePlayBuild& b) {
         disc->sprite = {hud_pictures::kDisc, {128, 128}};
         disc->color = k.color;
         engine::Text* caption =
-            b.ui.Label(image->transform(), "Caption", {40, 22}, {280, 36}, 24, k.caption);
+            b.ui.Label(image->transform(), "Caption", {40, 22}, {280, 36}, 24, k.caption, k.term);
         caption->alignment = engine::TextAnchor::MiddleLeft;
         caption->color = {0.65f, 0.72f, 0.82f, 1};
         engine::Text* text =

@@ -39,7 +39,7 @@ TEST(ContentTablesTest, EveryTableCoversEveryEnglishTerm) {
     EXPECT_EQ(loc.GetTranslation("play"), "JOUER");
     loc.SetCurrentLanguage("Spanish");
     EXPECT_EQ(loc.GetTranslation("play"), "JUGAR");
-    loc.SetCurrentLanguage("Japanese");  // no table: English
+    loc.SetCurrentLanguage("Klingon");  // no table: English
     EXPECT_EQ(loc.GetTranslation("play"), "PLAY");
 }
 

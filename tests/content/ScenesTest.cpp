@@ -157,10 +157,11 @@ TEST_F(ScenesTest, TheChosenLanguageNamesTheMenuButtons) {
         const char* play;
         const char* accept;
     };
-    // French and Spanish have tables; German falls back to English.
+    // Every language of the list has a table.
     for (const Case c : {Case{"ChangeLanguage(0)", "JOUER", "ACCEPTER"},
                          Case{"ChangeLanguage(2)", "JUGAR", "ACEPTAR"},
-                         Case{"ChangeLanguage(1)", "PLAY", "ACCEPT"}}) {
+                         Case{"ChangeLanguage(1)", "SPIELEN", "AKZEPTIEREN"},
+                         Case{"ChangeLanguage(11)", "プレイ", "同意する"}}) {
         SCOPED_TRACE(c.choice);
         fs::remove_all(dir_);
         fs::create_directories(dir_);

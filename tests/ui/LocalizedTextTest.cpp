@@ -55,5 +55,30 @@ TEST(LocalizedTextTest, ALabelShownLaterPicksUpTheCurrentLanguage) {
     EXPECT_EQ(text->text, "JUGAR");
 }
 
+TEST(LocalizedTextTest, AnArgumentFillsThePlaceInTheTranslation) {
+    engine::Runtime runtime;
+    auto& loc = runtime.AddService<engine::Localization>();
+    loc.AddLanguage("English", {{"day_number", "DAY {0}"}, {"play", "PLAY"}});
+    loc.AddLanguage("Japanese", {{"day_number", "{0}日目"}});
+    loc.SetFallbackLanguage("English");
+    loc.SetCurrentLanguage("English");
+    engine::GameObject* o = runtime.CreateObject("DayText");
+    auto* text = o->AddComponent<engine::Text>();
+    auto* localized = o->AddComponent<LocalizedText>();
+    localized->Term = "day_number";
+    localized->Argument = "3";
+    runtime.Frame(0.016f);
+    EXPECT_EQ(text->text, "DAY 3");
+    loc.SetCurrentLanguage("Japanese");
+    runtime.Frame(0.016f);
+    EXPECT_EQ(text->text, "3日目") << "the number goes where the language puts it";
+    localized->Argument = "7";
+    runtime.Frame(0.016f);
+    EXPECT_EQ(text->text, "7日目") << "a new argument shows at once";
+    localized->Term = "play";
+    runtime.Frame(0.016f);
+    EXPECT_EQ(text->text, "PLAY") << "a translation without a place ignores the argument";
+}
+
 }  // namespace
 }  // namespace game
