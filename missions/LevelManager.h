@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -114,12 +116,30 @@ public:
     void DestroyOnDecline();
     void CompleteOpenWorldLevel();
 
+    // Points the orbit camera at the hero in use (straight behind it with snap) and keeps the
+    // controller kit's body on it.
+    void FollowHero(bool snap);
+
     engine::Routine EnablePlayerControlsNow();
     engine::Routine EnableThirdPersonPlayerAndControls();
     engine::Routine StartOpenWorldNow();
 
     const char* StateName() const override { return "LevelManager"; }
     void DumpState(engine::DumpWriter& out) const override;
+
+    // The seed of the call missions' pick: the same run offers the same calls.
+    static constexpr uint32_t CallMissionSeed = 20240917u;
+
+private:
+    void StartReadyVehicle(const ObjectRef& vehicle, const char* animation);
+    // The hero's rider on a vehicle takes the hero's place, with the vehicle's camera.
+    void Mount(const std::vector<ObjectRef>& riders, const ObjectRef& camera);
+    // The hero takes the rider's place again, upright, with the orbit camera.
+    void BackOnFoot(const std::vector<ObjectRef>& riders, const ObjectRef& camera);
+    // The minimap, and the arrow while it shows, follow `target`.
+    void Follow(const ObjectRef& target);
+
+    std::mt19937 callRandom_{CallMissionSeed};
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "ui/AnimateObj.h"
 
+#include "platform/runtime/GameObject.h"
+#include "ui/HudTools.h"
+
 namespace game {
 
 AnimateObj::AnimateObj() {
@@ -8,11 +11,33 @@ AnimateObj::AnimateObj() {
     Bind("Count2", &AnimateObj::Count2);
 }
 
-// Built with the mission flow.
-void AnimateObj::OnEnable() {}
-void AnimateObj::OnDisable() {}
-void AnimateObj::CloseBtnOn() {}
-void AnimateObj::Count1() {}
-void AnimateObj::Count2() {}
+void AnimateObj::OnEnable() {
+    if (CloseBtn) {
+        Invoke("CloseBtnOn", 1.5f);
+    }
+    Count1();
+}
+
+// The close button's call is left to come: it shows the button whenever the panel returns.
+void AnimateObj::OnDisable() {
+    CancelInvoke("Count1");
+    CancelInvoke("Count2");
+}
+
+void AnimateObj::CloseBtnOn() {
+    hud::SetActive(CloseBtn, true);
+}
+
+void AnimateObj::Count1() {
+    hud::SetActive(obj2, false);
+    hud::SetActive(obj1, true);
+    Invoke("Count2", 0.3f);
+}
+
+void AnimateObj::Count2() {
+    hud::SetActive(obj2, true);
+    hud::SetActive(obj1, false);
+    Invoke("Count1", 0.3f);
+}
 
 }  // namespace game

@@ -2,32 +2,40 @@
 
 #include <string>
 
-#include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/PrefKeys.h"
+#include "platform/anim/Animation.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/DumpWriter.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "services/AdsLoader.h"
-#include "ui/LoadingManager.h"
+#include "ui/ControlLayout.h"
+#include "ui/ControlPanels.h"
+#include "ui/HudTools.h"
+#include "ui/MissionBriefing.h"
+#include "ui/MissionCountdown.h"
+#include "ui/MissionResults.h"
+#include "ui/ObjectiveCounter.h"
+#include "ui/ResultsCountUp.h"
+#include "ui/ResultsNavigation.h"
+#include "ui/RewardOffers.h"
+#include "ui/RopeStock.h"
 
 namespace game {
 
-namespace {
-
-// Shows or hides a panel the scene may leave unset.
-void SetActive(const engine::Ref<engine::GameObject>& object, bool value) {
-    if (engine::GameObject* o = object.get()) {
-        o->SetActive(value);
-    }
-}
-
-}  // namespace
-
 PlayUI* PlayUI::Instance = nullptr;
 
-PlayUI::PlayUI() {
+PlayUI::PlayUI()
+    : briefing_(std::make_unique<MissionBriefing>(*this)),
+      counter_(std::make_unique<ObjectiveCounter>(*this)),
+      countdown_(std::make_unique<MissionCountdown>(*this)),
+      rope_(std::make_unique<RopeStock>(*this)),
+      panels_(std::make_unique<ControlPanels>(*this)),
+      layout_(std::make_unique<ControlLayout>(*this)),
+      results_(std::make_unique<MissionResults>(*this)),
+      countUp_(std::make_unique<ResultsCountUp>(*this)),
+      offers_(std::make_unique<RewardOffers>(*this)),
+      navigation_(std::make_unique<ResultsNavigation>(*this)) {
     Bind("SetMissionDescription", &PlayUI::SetMissionDescription);
     Bind("DisableDescription", &PlayUI::DisableDescription);
     Bind("UpdateCheckPointsText", &PlayUI::UpdateCheckPointsText);
@@ -183,8 +191,58 @@ PlayUI::PlayUI() {
     Bind("PlayTutorialText", &PlayUI::PlayTutorialText);
 }
 
+PlayUI::~PlayUI() = default;
+
 void PlayUI::Awake() {
+    runtime().SetTimeScale(1.0f);
     Instance = this;
+    if (GameManager* gm = GameManager::Instance()) {
+        gm->IsGameEnded = false;
+    }
+    RopeThrowAmount = 1.0f;
+}
+
+void PlayUI::Start() {
+    const GameManager* gm = GameManager::Instance();
+    const int mission = gm != nullptr ? gm->selectedMission : 0;
+    // Every mission but the fourth locks the attacks while the hero climbs.
+    if (mission != 3) {
+        Invoke("GetClimbReff", 0.5f);
+    }
+    engine::PlayerPrefs* prefs = hud::Prefs(runtime());
+    const auto stored = [prefs](const char* key, int fallback) {
+        return prefs != nullptr ? prefs->GetInt(key, fallback) : fallback;
+    };
+    OnSoundOnOffButtonClick(stored(PrefKeys::OldSound, 0));
+    OnMusicOnOffButtonClick(stored(PrefKeys::OldMusic, 0));
+    SelectControls(stored(PrefKeys::UserControls, 0));
+    SetSettingsData();
+    // The ice-attack mission draws the eye to its button.
+    if (mission == 2 && snowThrowButton) {
+        if (auto* pulse = snowThrowButton->GetComponent<engine::Animation>()) {
+            pulse->SetEnabled(true);
+        }
+    }
+    if (prefs != nullptr && !prefs->HasKey(PrefKeys::SelectedQuality)) {
+        prefs->SetInt(PrefKeys::SelectedQuality, 1);
+        prefs->Save();
+    }
+    switch (stored(PrefKeys::SelectedQuality, 1)) {
+        case 0:
+            SetGraphicsHigh();
+            break;
+        case 1:
+            SetGraphicsMedium();
+            break;
+        case 2:
+            SetGraphicsLow();
+            break;
+        default:
+            break;
+    }
+    SelectControls(stored(PrefKeys::UserControls, 0));
+    seletedQuality = stored(PrefKeys::SelectedQuality, 1);
+    seletedcontrols = stored(PrefKeys::UserControls, 0);
 }
 
 // Cleared only while it still names this interface, so nothing dangles once the scene is
@@ -206,300 +264,23 @@ void PlayUI::DumpState(engine::DumpWriter& out) const {
     out.Field("CurrentHelicoperHit", CurrentHelicoperHit);
     out.Field("CurrentCashCollected", CurrentCashCollected);
     out.Field("story", story);
+    out.Field("characterControlsUsed", characterControlsUsed);
+    out.Field("carControlsUsed", carControlsUsed);
     out.Field("showLvl8EndMission", showLvl8EndMission);
     out.Field("isMapShown", isMapShown);
     out.Field("callMissionIsActive", callMissionIsActive);
     out.Field("openWorldTimeCalculator", openWorldTimeCalculator);
+    out.Field("counterCoin", counterCoin);
+    out.Field("TimeReward", TimeReward);
+    out.Field("TotalEarnCalculate", TotalEarnCalculate);
+    out.Field("EndEarnLast", EndEarnLast);
+    out.Field("EndEarnNew", EndEarnNew);
+    out.Field("currentDisplayScore", currentDisplayScore);
+    out.Field("currentDisplayTime", currentDisplayTime);
+    out.Field("TotalEarningInLevel", TotalEarningInLevel);
 }
 
-// Everything below is built with the mission flow.
-void PlayUI::Start() {}
+// An empty frame tick: the call missions' offer timer lives here.
 void PlayUI::Update() {}
-void PlayUI::PopUpOnPanel(engine::GameObject* /*panel*/) {}
-void PlayUI::PopUpOffPanel(engine::GameObject* /*panel*/) {}
-
-// Briefing.
-void PlayUI::SetMissionDescription() {}
-void PlayUI::DisableDescription() {}
-
-// Objective counter.
-void PlayUI::UpdateCheckPointsText() {}
-void PlayUI::UpdateCarsHitText() {}
-void PlayUI::UpdateEnemiesHitText() {}
-void PlayUI::UpdateHelicopterHitText() {}
-void PlayUI::UpdateCashCollectedText() {}
-void PlayUI::CheckLevel() {}
-
-// Countdown and first-mission help.
-void PlayUI::StartTimeLeft() {}
-void PlayUI::OnSkipClick() {}
-void PlayUI::SetTutorial() {}
-
-// Rope bar.
-void PlayUI::DecreaseRopeThrowCount() {}
-
-// Control panels, vehicles and attacks.
-void PlayUI::GetOnHoverBoard() {}
-void PlayUI::GetOutHoverBoard() {}
-void PlayUI::GetOnHoverBike() {}
-void PlayUI::GetOutHoverBike() {}
-void PlayUI::GetInHoverCraft() {}
-void PlayUI::GetOutHoverCraft() {}
-void PlayUI::EnableCarControls() {}
-void PlayUI::DisableCarControls() {}
-void PlayUI::SetActiveFalsePlayerControls() {}
-void PlayUI::OnHideControlsForCar() {}
-void PlayUI::OnShowControlsForCar() {}
-void PlayUI::SetRopeControls() {}
-void PlayUI::SetShootingControls() {}
-void PlayUI::DisableControls() {}
-void PlayUI::ResetControlsPosition() {}
-void PlayUI::FireSnowBeam() {}
-void PlayUI::StopSnowBeam() {}
-void PlayUI::ThrowIceFromHoverBoard() {}
-void PlayUI::OnThrowSnowButtonClick() {}
-void PlayUI::EnableEyeFire() {}
-void PlayUI::DisableEyeFire() {}
-void PlayUI::ChectCompleteStatus() {}
-void PlayUI::GetControlsValue() {}
-void PlayUI::ShowSnowBtnStart() {}
-void PlayUI::ShowSnowBtn() {}
-
-// Climb lock.
-void PlayUI::GetClimbReff() {}
-void PlayUI::DisableBtns() {}
-void PlayUI::EnableBtns() {}
-
-// Control layout.
-void PlayUI::SelectControls(int /*index*/) {}
-void PlayUI::SetLeftControls() {}
-void PlayUI::SetRightControls() {}
-
-// End of a mission and results.
-void PlayUI::SetLevelCompleteNow() {}
-void PlayUI::ShowMissionAccomplished() {}
-void PlayUI::HideMissionAccomplished() {}
-void PlayUI::ShowEndAnimation() {}
-void PlayUI::HideEndAnimation() {}
-void PlayUI::LevelComplete() {}
-void PlayUI::SetBlackOff() {}
-void PlayUI::SetLevelComplete() {}
-void PlayUI::StopTimer() {}
-void PlayUI::StartCalculation() {}
-void PlayUI::StartCalculationFail() {}
-void PlayUI::SaveGameStatus() {}
-void PlayUI::MissionCompleteCounter() {}
-void PlayUI::updateEarningText() {}
-void PlayUI::SetTimeScale() {}
-void PlayUI::LevelFailed() {}
-void PlayUI::SetLevelFailedAfterAnimation() {}
-void PlayUI::SetLevelFail() {}
-void PlayUI::TimesUp() {}
-void PlayUI::SetLevelFailedAfterAnimationTimeUp() {}
-void PlayUI::SetTimesUp() {}
-
-// Offers and rewarded videos.
-void PlayUI::ShowDoubleRewardPanal() {}
-void PlayUI::WatchVideoDoubleReward() {}
-void PlayUI::WatchVideo() {}
-void PlayUI::CloseDoubleRewardPanal() {}
-void PlayUI::DoubleRewardNotification() {}
-void PlayUI::CloseRewardCompleteNotification() {}
-void PlayUI::ShowSkiplevel() {}
-void PlayUI::CallLevelSkipRewardedAdd() {}
-void PlayUI::CloseSkipLevel() {}
-void PlayUI::SkipLevelNow() {}
-
-// Leaving the results.
-void PlayUI::OnNextLevelClick() {}
-void PlayUI::LoadLevelGamePlay() {}
-void PlayUI::LoadLevelManiMenu() {
-    if (LoadingManager* loading = LoadingManager::instance) {
-        loading->LoadLevel("MainMenu", "GamePlay");
-    }
-}
-void PlayUI::OnRestartClick() {}
-void PlayUI::OnHomeClick() {}
-void PlayUI::OnRateUsButtonClicked() {}
-
-void PlayUI::SwitchScene() {
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->StopSoundForLoading();
-    }
-    if (LoadingManager* loading = LoadingManager::instance) {
-        loading->SwitchScene();
-    }
-}
-
-void PlayUI::CancelOperation() {
-    if (LoadingManager* loading = LoadingManager::instance) {
-        loading->CancelOperation();
-    }
-}
-
-// Pause.
-void PlayUI::OnPauseClick() {
-    if (AdsLoader* ads = AdsLoader::instance) {
-        ads->PauseMenuAds();
-    }
-    const GameManager* gm = GameManager::Instance();
-    const std::string balance = std::to_string(gm != nullptr ? gm->Currency : 0);
-    if (engine::Text* t = totalEarningTextOnPause.get()) {
-        t->text = balance;
-    }
-    if (engine::Text* t = totalEarningTextSettings.get()) {
-        t->text = balance;
-    }
-    SetActive(LevelPausePanel, true);
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->PlayButtonClickSound();
-    }
-    StopCoroutine("TimeLeft");
-    runtime().SetTimeScale(0.0f);
-}
-
-void PlayUI::OnResumeClick() {
-    if (engine::GameObject* stick = joyStickObj.get()) {
-        if (auto* rect = stick->GetComponent<engine::RectTransform>()) {
-            rect->SetAnchoredPosition({0.0f, 0.0f});
-        }
-    }
-    SetActive(LevelPausePanel, false);
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->PlayButtonClickSound();
-    }
-    const GameManager* gm = GameManager::Instance();
-    if (gm != nullptr && !gm->IsFreeMode && !gm->IsTutorialMode) {
-        StartCoroutine("TimeLeft");
-    }
-    runtime().SetTimeScale(1.0f);
-}
-
-void PlayUI::OnHomeClickFromPause() {
-    SetActive(stars, false);
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->PlayButtonClickSound();
-        sound->StopSuccess();
-    }
-    runtime().SetTimeScale(1.0f);
-    Invoke("LoadLevelManiMenu", 0.1f);
-}
-
-// Settings.
-void PlayUI::OnSoundOnOffButtonClick(int /*slider*/) {}
-void PlayUI::OnMusicOnOffButtonClick(int /*slider*/) {}
-void PlayUI::SetGraphicsHigh() {}
-void PlayUI::SetGraphicsMedium() {}
-void PlayUI::SetGraphicsLow() {}
-void PlayUI::OnClickRightGraphics() {}
-void PlayUI::OnClickLeftGraphics() {}
-void PlayUI::OnClickRightControls() {}
-void PlayUI::OnClickLeftControls() {}
-void PlayUI::OnClickRightQuality() {}
-void PlayUI::OnClickLeftQuality() {}
-void PlayUI::SetSettingsData() {}
-void PlayUI::SaveSettings() {}
-void PlayUI::OnSaveSettingsButtonClick() {}
-void PlayUI::CancelSettings() {}
-void PlayUI::OnDisableLanguagePanal() {}
-void PlayUI::OnClickPrivacyPolicy() {}
-void PlayUI::OnClickBackPrivacyPolicy() {}
-void PlayUI::OnPrivacyLinkClicked() {}
-void PlayUI::OnMoreFunButtonClicked() {}
-
-// Gun shop.
-void PlayUI::OnShopClick() {}
-void PlayUI::OnShopBackClick() {}
-void PlayUI::SetGuns() {}
-void PlayUI::SetGunDefaults() {}
-void PlayUI::SetGunProperties() {}
-void PlayUI::OnLeftArrowButtonClicked() {}
-void PlayUI::OnRightArrowButtonClicked() {}
-void PlayUI::UpdateSelectedIndex(int /*value*/) {}
-void PlayUI::HideGun() {}
-void PlayUI::OnBuyButtonYesClicked() {}
-void PlayUI::PopUpOnOffPanel(engine::GameObject* /*panel*/) {}
-void PlayUI::HideNotification() {}
-void PlayUI::OnEquipButtonClick() {}
-void PlayUI::DestroyGunsClone() {}
-
-// Maps.
-// The big map is open: the call-mission offers wait while it is.
-void PlayUI::SetMapValue(bool val) {
-    isMapShown = val;
-}
-
-// Call missions.
-void PlayUI::StartCallMission() {}
-void PlayUI::setOpenWorldDescription() {}
-void PlayUI::AccpetCallMission() {}
-void PlayUI::SetControlsValue() {}
-void PlayUI::DeclineCallMission() {}
-void PlayUI::CompleteTaskNow() {}
-void PlayUI::CloseOpenWorldMission() {}
-
-// Tutorial mode.
-void PlayUI::SetControlsForTutorialMode() {}
-void PlayUI::EnableRopeButton() {}
-void PlayUI::EnableArrow() {}
-void PlayUI::EnableEyeFireButton() {}
-void PlayUI::EnableJoyStick() {}
-void PlayUI::DisableJoyStickTut() {}
-void PlayUI::EnableSnowButton() {}
-void PlayUI::EnableCarTutorial() {}
-void PlayUI::EnableAllButton() {}
-void PlayUI::closeCarImage() {}
-void PlayUI::showCarTutorial() {}
-void PlayUI::CloseCarTutorial() {}
-void PlayUI::DisableCarSecondCheckPoint() {}
-void PlayUI::SetCarParkingTutorial() {}
-void PlayUI::SetCarPickTutorial() {}
-void PlayUI::DisableCarTutorialDescription() {}
-void PlayUI::SetTutorialComplete() {}
-void PlayUI::EnableSprintButton() {}
-void PlayUI::EnableJumpButton() {}
-void PlayUI::EnableConvertButton() {}
-void PlayUI::EnableAttackButton() {}
-void PlayUI::EnableMapButton() {}
-
-engine::Routine PlayUI::PlayText() {
-    co_return;
-}
-
-engine::Routine PlayUI::TimeLeft() {
-    co_return;
-}
-
-engine::Routine PlayUI::Tutorial() {
-    co_return;
-}
-
-engine::Routine PlayUI::ResetRopeThrowAmount() {
-    co_return;
-}
-
-engine::Routine PlayUI::CountUpToTarget() {
-    co_return;
-}
-
-engine::Routine PlayUI::CountUpToTime() {
-    co_return;
-}
-
-engine::Routine PlayUI::WaitForFinalCounter() {
-    co_return;
-}
-
-engine::Routine PlayUI::waitfortrate() {
-    co_return;
-}
-
-engine::Routine PlayUI::WaitForEndCounter() {
-    co_return;
-}
-
-engine::Routine PlayUI::PlayTutorialText() {
-    co_return;
-}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,26 @@ class Text;
 namespace game {
 
 class CharctersMaterials;
+class ControlLayout;
+class ControlPanels;
 class GameUI;
+class MissionBriefing;
+class MissionCountdown;
+class MissionResults;
 class MyArrowLookAt;
+class ObjectiveCounter;
+class ResultsCountUp;
+class ResultsNavigation;
+class RewardOffers;
+class RopeStock;
 
 // The one component behind the gameplay scene's interface: briefing, objective counter,
 // countdown, rope bar, control panels, results and rewards, pause, settings, gun shop, map
 // buttons, open-city call missions and the tutorial's guidance. The other gameplay
-// components reach it through Instance.
+// components reach it through Instance. It keeps the game's names for every field and
+// operation and hands the work to one small panel class per job (ui/MissionBriefing,
+// ObjectiveCounter, MissionCountdown, RopeStock, ControlPanels, ControlLayout,
+// MissionResults, ResultsCountUp, RewardOffers, ResultsNavigation).
 class PlayUI : public engine::Component, public MissionRewardScreen {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
@@ -111,6 +125,7 @@ public:
     TextRef failrewardTxt, failtimeTxt, failtotalRewards, failtotalEarnings;  // failure ones
     ObjectRef coinPrefab1, coinPrefab2, coinPrefab3;  // shown while the total counts up
     ObjectRef LoadingPanelSimple;
+    ObjectRef failNextButton;         // the failure card's way on, shown once a skip was paid
     float counterCoin = 0.0f;         // base reward of this result
     float TimeReward = 0.0f;          // seconds used
     float TotalEarnCalculate = 0.0f;  // counterCoin + TimeReward
@@ -187,6 +202,7 @@ public:
          IsCarUsed = false, IsCarPickShowed = false, IsCarParkingShowed = false;
 
     PlayUI();
+    ~PlayUI() override;
 
     void Awake() override;
     void Start() override;
@@ -394,6 +410,22 @@ public:
 
     const char* StateName() const override { return "PlayUI"; }
     void DumpState(engine::DumpWriter& out) const override;
+
+    // The panels behind the operations (for the panels themselves and for tests).
+    ObjectiveCounter& counter() { return *counter_; }
+    ResultsCountUp& countUp() { return *countUp_; }
+
+private:
+    std::unique_ptr<MissionBriefing> briefing_;
+    std::unique_ptr<ObjectiveCounter> counter_;
+    std::unique_ptr<MissionCountdown> countdown_;
+    std::unique_ptr<RopeStock> rope_;
+    std::unique_ptr<ControlPanels> panels_;
+    std::unique_ptr<ControlLayout> layout_;
+    std::unique_ptr<MissionResults> results_;
+    std::unique_ptr<ResultsCountUp> countUp_;
+    std::unique_ptr<RewardOffers> offers_;
+    std::unique_ptr<ResultsNavigation> navigation_;
 };
 
 }  // namespace game

@@ -1,5 +1,14 @@
 #include "ui/RateUs.h"
 
+#include "core/GameSettings.h"
+#include "core/PrefKeys.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/ui/Image.h"
+#include "ui/HudTools.h"
+
 namespace game {
 
 RateUs* RateUs::instance = nullptr;
@@ -23,11 +32,50 @@ void RateUs::OnDestroy() {
     }
 }
 
-// Built with the mission flow.
-void RateUs::OpenRateUs() {}
-void RateUs::Rate(int /*value*/) {}
-void RateUs::Submit() {}
-void RateUs::Thanks() {}
-void RateUs::Close() {}
+void RateUs::OpenRateUs() {
+    const engine::PlayerPrefs* prefs = hud::Prefs(runtime());
+    if (prefs != nullptr && prefs->GetInt(PrefKeys::RateUs, 0) != 0) {
+        return;
+    }
+    hud::SetActive(MainPanel, true);
+    for (engine::Ref<engine::Image>& shown : Stars) {
+        if (engine::Image* image = shown.get()) {
+            image->sprite = FilledStar;
+        }
+    }
+    hud::SetActive(SubmitButton, true);
+    hud::SetActive(ThanksButton, false);
+}
+
+void RateUs::Rate(int value) {
+    for (size_t i = 0; i < Stars.size(); ++i) {
+        if (engine::Image* image = Stars[i].get()) {
+            image->sprite = static_cast<int>(i) >= value ? star : FilledStar;
+        }
+    }
+    // A low rating is thanked for; a high one is asked to the store.
+    const bool high = value >= 4;
+    hud::SetActive(SubmitButton, high);
+    hud::SetActive(ThanksButton, !high);
+}
+
+void RateUs::Submit() {
+    engine::Runtime& rt = runtime();
+    if (auto* device = rt.FindService<engine::DeviceServices>()) {
+        device->OpenURL(GameSettings::Of(rt).storePageUrl);
+    }
+    if (engine::PlayerPrefs* prefs = hud::Prefs(rt)) {
+        prefs->SetInt(PrefKeys::RateUs, 1);
+        prefs->Save();
+    }
+}
+
+void RateUs::Thanks() {
+    hud::SetActive(MainPanel, false);
+}
+
+void RateUs::Close() {
+    hud::SetActive(MainPanel, false);
+}
 
 }  // namespace game

@@ -15,9 +15,10 @@
 #include "content/gameplay/GamePlayBuild.h"
 #include "content/gameplay/HeroFreezables.h"
 #include "content/gameplay/HeroRig.h"
+#include "content/gameplay/HudPanels.h"
 #include "content/gameplay/HudPictures.h"
 #include "content/gameplay/MapPanel.h"
-#include "content/gameplay/MissionGroups.h"
+#include "content/gameplay/MissionBuilder.h"
 #include "content/gameplay/ScreenOverlays.h"
 #include "content/gameplay/VehicleBuilder.h"
 #include "content/models/ModelTemplates.h"
@@ -65,9 +66,10 @@ void BuildGamePlay(engine::Runtime& runtime) {
     BuildCameras(b);
     BuildHeroes(b);
     BuildDirectorObjects(b);
-    BuildMissionGroups(b);
+    BuildMissions(b);
     BuildVehicles(b);
     BuildMapPanel(b);
+    BuildHud(b);
     BuildScreenOverlays(b);
     BuildLoadingScreen(ui, b.canvas->transform(), b.hud);
     // Last: whatever the builders made that the ice looks for becomes freezable.
