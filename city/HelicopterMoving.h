@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Object.h"
 #include "platform/runtime/Vector3.h"
 
 namespace game {
@@ -11,6 +12,9 @@ class HelicopterMoving : public engine::Component {
 public:
     bool CanMoveToPlayer = false;
     engine::Vector3 TargetPosition;
+    // What flies the helicopter along its path (a route follower or an animator); when unset,
+    // the route follower or animator on its own object.
+    engine::Ref<engine::Component> flight;
 
     HelicopterMoving();
 

@@ -19,6 +19,9 @@ public:
     void ResetRope();
     void DisableDamage();
     void ResetVehicleControls();
+
+private:
+    void SetDamage(bool on);
 };
 
 }  // namespace game

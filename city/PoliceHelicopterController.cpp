@@ -1,8 +1,31 @@
 #include "city/PoliceHelicopterController.h"
 
+#include "freezing/HelicopterIce.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Transform.h"
+
 namespace game {
 
-// Built with city life.
-void PoliceHelicopterController::Update() {}
+void PoliceHelicopterController::Update() {
+    const engine::GameObject* player = Player.get();
+    if (player == nullptr) {
+        return;
+    }
+    // A frozen helicopter stops following with the rest of its behaviour.
+    if (const HelicopterIce* ice = GetComponent<HelicopterIce>();
+        ice != nullptr && ice->canFreezeNow) {
+        return;
+    }
+    engine::Transform* t = transform();
+    const engine::Vector3 target = player->transform()->position();
+    t->LookAt(target);
+    const engine::Vector3 here = t->position();
+    if (engine::Vector3::Distance(here, target) >= MinDistance) {
+        const engine::Vector3 above{target.x, here.y, target.z};
+        t->SetPosition(
+            engine::Vector3::MoveTowards(here, above, Speed * runtime().time().deltaTime));
+    }
+}
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 namespace engine {
 class CharacterController;
+class Collider;
 class GameObject;
 }  // namespace engine
 
@@ -49,6 +50,13 @@ public:
     void ResetPosition();
     void DestroyCar();
     void CheckLevel();
+
+private:
+    void RouteStep();
+    void SetDamage(bool on);
+    bool InsideBuilding(const engine::Vector3& p);
+
+    std::vector<engine::Collider*> touching_;
 };
 
 }  // namespace game

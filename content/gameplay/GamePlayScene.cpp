@@ -10,6 +10,7 @@
 #include "content/city/CityBuilder.h"
 #include "content/gameplay/CameraRig.h"
 #include "content/gameplay/CityData.h"
+#include "content/gameplay/CityLifeScene.h"
 #include "content/gameplay/ControlsBuilder.h"
 #include "content/gameplay/DirectorObjects.h"
 #include "content/gameplay/GamePlayBuild.h"
@@ -71,6 +72,7 @@ void BuildGamePlay(engine::Runtime& runtime) {
     BuildMapPanel(b);
     BuildHud(b);
     BuildScreenOverlays(b);
+    BuildCityLife(b);
     BuildLoadingScreen(ui, b.canvas->transform(), b.hud);
     // Last: whatever the builders made that the ice looks for becomes freezable.
     MakeSceneFreezable(b);
