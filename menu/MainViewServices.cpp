@@ -11,14 +11,12 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/DeviceServices.h"
-#include "platform/services/Toast.h"
 #include "platform/tween/TweenService.h"
-#include "services/AdsLoader.h"
+#include "ui/RewardedVideo.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kNoInternet = "No Internet Available";
 constexpr float kPressAgainSeconds = 3.0f;
 
 }  // namespace
@@ -83,25 +81,9 @@ void MainView::OnWatchAdYesClicked() {
 }
 
 void MainView::WatchVideo() {
-    auto* device = runtime().FindService<engine::DeviceServices>();
-    if (device != nullptr &&
-        device->internetReachability == engine::NetworkReachability::NotReachable) {
-        if (auto* toast = runtime().FindService<engine::Toast>()) {
-            toast->Show(kNoInternet);
-        } else {
-            engine::Log::Info("MENU", kNoInternet);
-        }
-        return;
-    }
-    engine::PlayerPrefs& prefs = runtime().Service<engine::PlayerPrefs>();
-    prefs.SetInt(PrefKeys::RewardIndex, 2);
-    prefs.Save();
-    // The video's payment credits the coins and calls ShowRewardedNotification.
-    if (AdsLoader::instance != nullptr) {
-        AdsLoader::instance->FreeCash();
-    } else {
-        engine::Log::Warning("MENU", "no ad sequencer to show the free-coins video");
-    }
+    // Kind 2: the payment credits the coins and calls ShowRewardedNotification. On the desktop
+    // the house advert stands in for the networks' video; with none a toast says so.
+    RewardedVideo::Request(runtime(), 2);
 }
 
 void MainView::ShowRewardedNotification() {

@@ -6,6 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/services/AdServices.h"
 #include "platform/services/Localization.h"
 #include "tests/menu/MenuSceneFixture.h"
 
@@ -235,10 +236,13 @@ TEST_F(MainViewSettingsTest, FreeCoinsNeedTheNetworkAndShowTheirNotice) {
     Run(0.5);
     Click("OnWatchAdYesClicked");
     EXPECT_EQ(prefs_->GetInt("RewardIndex", -1), 2);
-    // What the video's payment does in the menu: 500 coins and the notice.
-    gm_->UpdateCurrencyStatus(500);
-    view_->ShowRewardedNotification();
+    // On the desktop the house advert plays the video; watched to its end and closed, it pays
+    // 500 coins and shows the notice.
+    engine::HouseAdScreen& video = runtime_->Service<engine::AdServices>().screen();
+    ASSERT_TRUE(video.showing());
+    video.FinishCountdown();
     Frames(1);
+    Click("CloseAd");
     EXPECT_EQ(TextAt("Canvas/CoinsText"), "500");
     EXPECT_EQ(view_->CashTextSetting->text, "500");
     EXPECT_TRUE(Shown("Canvas/FreeCashNotification"));
