@@ -16,11 +16,11 @@
 #include "missions/LevelManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/kits/ThirdPersonCamera.h"
 #include "platform/kits/ThirdPersonController.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/Texture2D.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Mathf.h"
 #include "platform/runtime/Runtime.h"
@@ -40,6 +40,8 @@ using engine::Vector3;
 // street) takes under two seconds, and one to the highest roof a little over two.
 constexpr float kRopeReach = 140.0f;
 constexpr float kRopeSpeed = 60.0f;
+// Looking up to 60 degrees: from 70 m off a 125 m tower its top is in the middle of the view.
+constexpr float kLookUpLimit = -60.0f;
 
 // The spiral: a coil along +z from 0 to 1 that the rope stretches to 80 units as it flies.
 constexpr int kSpiralTurns = 64;
@@ -47,8 +49,9 @@ constexpr int kSpiralPointsPerTurn = 8;
 constexpr float kSpiralRadius = 0.16f;
 
 constexpr Color kRopeColor{0.78f, 0.95f, 1.0f, 1.0f};
-constexpr Color kBeamCore{1.0f, 0.86f, 0.55f, 1.0f};
-constexpr Color kBeamHalo{1.0f, 0.22f, 0.06f, 0.85f};
+// The beam: a hot yellow core in a red glow that thins out towards its far end.
+constexpr Color kBeamCore{1.0f, 0.92f, 0.6f, 1.0f};
+constexpr Color kBeamHalo{1.0f, 0.25f, 0.05f, 0.4f};
 
 engine::AudioClipPtr Clip(engine::Runtime& rt, const char* name) {
     const auto* clips = rt.FindService<engine::ClipLibrary>();
@@ -63,39 +66,12 @@ void SoundOnShow(engine::Runtime& rt, GameObject& object, const char* clip, floa
     source->outputAudioMixerGroup = "GameSound";
 }
 
-// Across its width the beam is hot in the middle and fades out to its edges.
-std::shared_ptr<engine::Texture2D> BeamBand() {
-    constexpr int kSize = 32;
-    auto band = std::make_shared<engine::Texture2D>(4, kSize, Color::clear());
-    band->name = "BeamBand";
-    band->wrapMode = engine::WrapMode::Clamp;
-    for (int y = 0; y < kSize; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
-        const float a = std::exp(-v * v * 6.0f) * (1.0f - std::fabs(v));
-        for (int x = 0; x < 4; ++x) {
-            band->SetPixel(x, y, {1.0f, 1.0f, 1.0f, engine::Mathf::Clamp01(a)});
-        }
-    }
-    return band;
-}
-
-std::shared_ptr<engine::Material> BeamMaterial(engine::Runtime& rt, const std::string& name) {
-    return ModelKit::Of(rt).Material(name, [&] {
-        auto m = engine::Material::Unlit(Color::white(), name);
-        m->blendMode = engine::BlendMode::Additive;
-        m->mainTexture = BeamBand();
-        return m;
-    });
-}
-
-engine::LineRenderer* Line(GameObject& o, float width, Color color,
-                           std::shared_ptr<engine::Material> material) {
+engine::LineRenderer* Line(GameObject& o, float width, Color color) {
     auto* line = o.AddComponent<engine::LineRenderer>();
     line->startWidth = width;
     line->endWidth = width;
     line->startColor = color;
     line->endColor = color;
-    line->material = std::move(material);
     line->SetPositionCount(2);
     line->SetPosition(0, Vector3::zero());
     line->SetPosition(1, Vector3::zero());
@@ -110,8 +86,8 @@ void BuildSpiral(GamePlayBuild& b, game::GlacivarPlayer& hero) {
         rt.CreateObject("RopeSpiral", anchor != nullptr ? anchor->transform() : hero.transform());
     auto* coil = spiral->AddComponent<engine::LineRenderer>();
     coil->useWorldSpace = false;
-    coil->startWidth = 0.07f;
-    coil->endWidth = 0.04f;
+    coil->startWidth = 0.09f;
+    coil->endWidth = 0.05f;
     coil->startColor = kRopeColor;
     coil->endColor = {kRopeColor.r, kRopeColor.g, kRopeColor.b, 0.7f};
     constexpr int kPoints = kSpiralTurns * kSpiralPointsPerTurn + 1;
@@ -147,9 +123,12 @@ void BuildIceBurst(GamePlayBuild& b, game::GlacivarPlayer& hero) {
 void BuildEyeFire(GamePlayBuild& b, game::GlacivarPlayer& hero) {
     engine::Runtime& rt = b.runtime;
     GameObject* beam = rt.CreateObject("EyeFire", hero.transform());
-    engine::LineRenderer* core = Line(*beam, 0.16f, kBeamCore, BeamMaterial(rt, "EyeFireCore"));
+    engine::LineRenderer* core = Line(*beam, 0.12f, kBeamCore);
+    core->endWidth = 0.08f;
     GameObject* halo = rt.CreateObject("Glow", beam->transform());
-    engine::LineRenderer* wide = Line(*halo, 0.7f, kBeamHalo, BeamMaterial(rt, "EyeFireGlow"));
+    engine::LineRenderer* wide = Line(*halo, 0.34f, kBeamHalo);
+    wide->endWidth = 0.2f;
+    wide->endColor = {kBeamHalo.r, kBeamHalo.g, kBeamHalo.b, 0.0f};
     auto* follow = halo->AddComponent<game::BeamGlow>();
     follow->source = core;
     follow->glow = wide;
@@ -193,6 +172,23 @@ void BuildCoinSparkle(GamePlayBuild& b, game::GlacivarPlayer& hero) {
     hero.CoinParticle = sparks;
 }
 
+// Where the beam ends when it is not drawn to a helicopter: 30 m down the aim, so the beam
+// crosses the middle of the view where the glow marks what it burns.
+void RigBeamEnd(GamePlayBuild& b) {
+    GameObject* camera = b.gameplayCamera;
+    if (camera == nullptr) {
+        return;
+    }
+    GameObject* end = b.runtime.CreateObject("EyeFireEndPoint", camera->transform());
+    end->transform()->SetLocalPosition({0.0f, 0.0f, 30.0f});
+    for (GameObject* hero : b.heroes) {
+        if (auto* glacivar =
+                hero != nullptr ? hero->GetComponent<game::GlacivarPlayer>() : nullptr) {
+            glacivar->EyeFireEndPoint = end;
+        }
+    }
+}
+
 void RigRope(GamePlayBuild& b) {
     engine::Runtime& rt = b.runtime;
     GameObject* camera = b.gameplayCamera;
@@ -201,7 +197,7 @@ void RigRope(GamePlayBuild& b) {
         return;
     }
     GameObject* line = rt.CreateObject("Rope", camera->transform());
-    rope->Rope = Line(*line, 0.06f, kRopeColor, nullptr);
+    rope->Rope = Line(*line, 0.08f, kRopeColor);
     rope->MaximumDistanceToSetRope = kRopeReach;
     rope->Force = kRopeSpeed;
     rope->ropeLayerMask = engine::LayerMask::Layer(game::layers::RopeInteraction) |
@@ -209,6 +205,10 @@ void RigRope(GamePlayBuild& b) {
                           engine::LayerMask::Layer(game::layers::Enemy) |
                           engine::LayerMask::Layer(game::layers::Helicopter);
     rope->joyStick = b.hud->JoyStick;
+    // The aim may rise high enough to reach a tower's top from across its street.
+    if (auto* orbit = camera->GetComponent<engine::ThirdPersonCamera>()) {
+        orbit->minPitch = kLookUpLimit;
+    }
     // Until the hero in use lends its parts (0.2 s after the camera comes on), the first one's.
     if (GameObject* first = b.heroes[0]) {
         if (auto* hero = first->GetComponent<game::GlacivarPlayer>()) {
@@ -270,6 +270,7 @@ void BuildHeroPowers(GamePlayBuild& b) {
         }
     }
     RigRope(b);
+    RigBeamEnd(b);
     BuildRouteLine(b);
 }
 

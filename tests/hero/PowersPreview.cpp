@@ -25,6 +25,9 @@
 #include "hero/Player.h"
 #include "platform/kits/ThirdPersonCamera.h"
 #include "platform/kits/ThirdPersonController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Mathf.h"
 #include "platform/runtime/Resources.h"
@@ -108,24 +111,112 @@ public:
             return;
         }
         const content::Rect& f = best->footprint;
-        const Vector3 roof{f.centerX(), best->roofHeight, f.centerZ()};
-        // Stand out on the street, 25 m off the building's south face.
-        const Vector3 street{f.centerX() + 4.0f, 0.15f, f.minZ - 25.0f};
+        // Out in the street before its front, and a point high on its front wall below the roof.
+        Vector3 out, street, wall;
+        switch (best->front) {
+            case content::Side::South:
+                out = {0, 0, -1};
+                break;
+            case content::Side::North:
+                out = {0, 0, 1};
+                break;
+            case content::Side::East:
+                out = {1, 0, 0};
+                break;
+            case content::Side::West:
+                out = {-1, 0, 0};
+                break;
+        }
+        const Vector3 middle{f.centerX(), 0.0f, f.centerZ()};
+        const float half = out.x != 0.0f ? f.width() * 0.5f : f.depth() * 0.5f;
+        wall = middle + out * half + Vector3(0, best->roofHeight - 2.0f, 0);
+        // The crossing nearest to a point out in the street: open ground with a view.
+        const Vector3 wanted = middle + out * (half + 25.0f);
+        street = city.streets.nodes.front().position;
+        for (const content::StreetNode& n : city.streets.nodes) {
+            if (Vector3::Distance(n.position, wanted) < Vector3::Distance(street, wanted)) {
+                street = n.position;
+            }
+        }
+        street.y += 0.2f;
         std::printf("roof %.1f high, %.1f away\n", best->roofHeight,
-                    Vector3::Distance(street, roof));
-        Stand(street, roof + Vector3(0, 0, -f.depth() * 0.25f));
+                    Vector3::Distance(street, wall));
+        Stand(street, wall);
         Shot("rope-0-aim");
         game::Player::Instance->ThrowRope();
-        Frames(0.62f);
+        Frames(0.56f);
+        Watch(street + (wall - street) * 0.15f, wall - street);
+        Shot("rope-1-spiral-side");
+        Watch({}, {});
+        if (GameObject* spiral = game::Player::Instance->RopeSpiral.get()) {
+            const auto* coil = spiral->GetComponent<engine::LineRenderer>();
+            const Vector3 a = coil->WorldPosition(0);
+            const Vector3 b = coil->WorldPosition(coil->positionCount() - 1);
+            std::printf(
+                "spiral active %d parent %p scale z %.1f from %.1f %.1f %.1f to %.1f %.1f %.1f\n",
+                spiral->activeInHierarchy(), static_cast<void*>(spiral->transform()->parent()),
+                spiral->transform()->localScale().z, a.x, a.y, a.z, b.x, b.y, b.z);
+        }
         Shot("rope-1-spiral");
-        Frames(0.5f);
+        Frames(0.3f);
+        Trace();
         Shot("rope-2-flying");
-        Frames(0.6f);
+        Watch(street + (wall - street) * 0.35f, wall - street);
+        Shot("rope-2-flying-side");
+        Watch({}, {});
+        Frames(0.4f);
+        Trace();
         Shot("rope-3-flying");
-        Frames(2.0f);
+        for (int i = 0; i < 10; ++i) {
+            Frames(0.2f);
+            Trace();
+        }
         Shot("rope-4-landed");
         const Vector3 p = hero()->transform()->position();
         std::printf("hero at %.1f %.1f %.1f after the flight\n", p.x, p.y, p.z);
+    }
+
+    void Trace() {
+        const game::Player* r = game::Player::Instance;
+        const Vector3 p = hero()->transform()->position();
+        const engine::LineRenderer* line = r->Rope.get();
+        std::printf(
+            "t=%.2f hero %.1f %.1f %.1f setRope %d flying %d climb %d dist %.1f line %d "
+            "%.1f %.1f %.1f\n",
+            rt_.time().time, p.x, p.y, p.z, r->SetRope, r->IsInFlying, hero()->IsInclimb,
+            r->Distance, line != nullptr ? line->positionCount() : -1,
+            line != nullptr ? line->GetPosition(1).x : 0.0f,
+            line != nullptr ? line->GetPosition(1).y : 0.0f,
+            line != nullptr ? line->GetPosition(1).z : 0.0f);
+    }
+
+    void Lines() {
+        for (const engine::LineRenderer* l : engine::RenderWorld::Of(rt_).lines()) {
+            std::printf("  line %s n=%d w=%.2f a=%.2f p1=%.1f,%.1f,%.1f\n",
+                        l->gameObject()->path().c_str(), l->positionCount(), l->startWidth,
+                        l->startColor.a, l->positionCount() > 1 ? l->WorldPosition(1).x : 0.f,
+                        l->positionCount() > 1 ? l->WorldPosition(1).y : 0.f,
+                        l->positionCount() > 1 ? l->WorldPosition(1).z : 0.f);
+        }
+    }
+
+    // A camera off to the side of a path, looking at `at` across `along` (none: back to play).
+    void Watch(const Vector3& at, const Vector3& along) {
+        if (watcher_ == nullptr) {
+            watcher_ = rt_.CreateObject("PreviewCamera");
+            auto* camera = watcher_->AddComponent<engine::Camera>();
+            camera->depth = 50.0f;
+            camera->farClipPlane = 400.0f;
+        }
+        if (along.sqrMagnitude() == 0.0f) {
+            watcher_->SetActive(false);
+            return;
+        }
+        const Vector3 side = Vector3::Cross(Vector3::up(), along.normalized()).normalized();
+        watcher_->SetActive(true);
+        watcher_->transform()->SetPosition(at + side * 14.0f + Vector3(0, 2.0f, 0) -
+                                           along.normalized() * 6.0f);
+        watcher_->transform()->LookAt(at);
     }
 
     GameObject* Spawn(const char* name, const Vector3& at, float heading) {
@@ -136,16 +227,22 @@ public:
     void IceOnCar(const content::CityLayout& city) {
         const Vector3 at = city.start.position;
         const Vector3 forward = city.start.forward();
-        const Vector3 spot = at + forward * 12.0f;
+        const Vector3 spot = at + forward * 11.0f + city.start.right() * 3.0f;
         GameObject* car = Spawn("Sedan", spot, city.start.heading + 70.0f);
         content::MakeCarFreezable(*car);
         Stand(at, spot + Vector3(0, 0.7f, 0));
         Frames(0.3f);
         hero()->SetIceEffect();
-        Frames(0.7f);
+        Frames(0.65f);
         Shot("ice-1-burst");
+        Watch(at + (spot - at) * 0.4f + Vector3(0, 0.5f, 0), spot - at);
+        Shot("ice-1-burst-side");
+        Watch({}, {});
         Frames(0.6f);
         Shot("ice-2-frozen");
+        Watch(spot + Vector3(0, 0.5f, 0), spot - at);
+        Shot("ice-2-frozen-side");
+        Watch({}, {});
         Frames(2.6f);
         Shot("ice-3-shatter");
         Frames(0.3f);
@@ -163,6 +260,9 @@ public:
         Shot("beam-1-on");
         Frames(0.8f);
         Shot("beam-2-held");
+        Watch(at + (spot - at) * 0.5f + Vector3(0, 1.0f, 0), spot - at);
+        Shot("beam-3-side");
+        Watch({}, {});
         hero()->DisableEyeFire();
         Frames(0.2f);
     }
@@ -171,6 +271,7 @@ private:
     engine::Runtime& rt_;
     app::GameWindow& window_;
     std::string dir_;
+    GameObject* watcher_ = nullptr;
 };
 
 }  // namespace
