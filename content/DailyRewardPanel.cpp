@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "ui/LocalizedText.h"
 
 namespace content {
 namespace {
@@ -40,9 +41,10 @@ engine::GameObject* BuildDayEntry(UiFactory& ui, engine::Transform* list, int da
     ui.Rectangle(e, "Face", {0.0f, 0.0f},
                  {kEntryWidth - 2.0f * kEntryRim, kEntryHeight - 2.0f * kEntryRim}, kEntryFace)
         ->raycastTarget = false;
-    ui.Label(e, "DayText", {0.0f, 78.0f}, {kEntryWidth - 24.0f, 44.0f}, 30,
-             "DAY " + std::to_string(day))
-        ->color = kMuted;
+    engine::Text* dayText = ui.Label(e, "DayText", {0.0f, 78.0f}, {kEntryWidth - 24.0f, 44.0f}, 30,
+                                     "DAY " + std::to_string(day), "day_number");
+    dayText->color = kMuted;
+    dayText->GetComponent<game::LocalizedText>()->Argument = std::to_string(day);
     engine::Text* amount =
         ui.Label(e, "RewardText", {0.0f, 10.0f}, {kEntryWidth - 24.0f, 60.0f}, 44, "0");
     amount->color = kGold;

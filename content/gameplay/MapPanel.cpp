@@ -141,7 +141,7 @@ void OnClickMapValue(engine::Button* button, game::PlayUI* hud, bool value) {
 }
 
 // The small map: drawn round inside its rim, opening the big map when pressed, with its
-// zoom buttons beside it.
+// zoom buttons on its left, clear of the rope bar below it.
 void WireMiniMap(GamePlayBuild& b, game::GameUI* maps) {
     GameObject* mini = b.hud->MiniMap.get();
     if (mini == nullptr) {
@@ -160,10 +160,10 @@ void WireMiniMap(GamePlayBuild& b, game::GameUI* maps) {
         return;
     }
     engine::Button* in =
-        RoundButton(b.ui, frame, "MiniMapZoomInButton", {0, 0}, {-18, 40}, 64, "+", kFace);
+        RoundButton(b.ui, frame, "MiniMapZoomInButton", {0, 0.5f}, {-44, 40}, 64, "+", kFace);
     OnClickMaps(in, maps, "MiniMapZoomIn(20)", &game::GameUI::MiniMapZoomIn, kMiniMapZoomStep);
     engine::Button* out =
-        RoundButton(b.ui, frame, "MiniMapZoomOutButton", {0, 0}, {-18, -32}, 64, "-", kFace);
+        RoundButton(b.ui, frame, "MiniMapZoomOutButton", {0, 0.5f}, {-44, -40}, 64, "-", kFace);
     OnClickMaps(out, maps, "MiniMapZoomOut(-20)", &game::GameUI::MiniMapZoomOut, -kMiniMapZoomStep);
 }
 
