@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "missions/ArrowFollowTarget.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ColliderPointer.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/runtime/GameObject.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/GameUI.h"
+#include "ui/MapMarkers.h"
 #include "ui/MoveMap.h"
 #include "ui/PlayUI.h"
 
@@ -290,6 +293,54 @@ TEST_F(MapsTest, ControlsHideAroundTheBigMapOnFootAndWhileDriving) {
     maps->ShowPlayerControls();
     EXPECT_TRUE(carControls->activeSelf());
     EXPECT_TRUE(mainPanel->activeSelf());
+}
+
+TEST_F(MapsTest, MarkersShowTheMissionsTargetsOnThePlane) {
+    auto* markers = maps->gameObject()->AddComponent<MapMarkers>();
+    markers->mapPlane = maps->mapUI.mapPlane;
+    markers->targetShape = std::make_shared<engine::Mesh>();
+    markers->checkPointShape = std::make_shared<engine::Mesh>();
+    markers->vehicleShape = std::make_shared<engine::Mesh>();
+    auto place = [&](const char* name, const char* tag, Vector3 at) {
+        GameObject* o = runtime.CreateObject(name);
+        o->tag = tag;
+        o->transform()->SetPosition(at);
+        return o;
+    };
+    GameObject* first = place("CheckPoint1", "CheckPoint", {10, 30, 20});
+    GameObject* second = place("CheckPoint2", "CheckPoint", {-50, 0, 80});
+    GameObject* van = place("Van", "GangsterCar", {200, 0, -10});
+    GameObject* arrowObject = runtime.CreateObject("Arrow");
+    auto* arrow = arrowObject->AddComponent<ArrowFollowTarget>();
+    arrow->Target = second;
+    markers->Refresh();
+    EXPECT_EQ(markers->shownCount(), 4) << "two checkpoints, the van, the arrow's target";
+    std::vector<Vector3> at;
+    for (int i = 0; i < markers->transform()->childCount(); ++i) {
+        const GameObject* m = markers->transform()->GetChild(i)->gameObject();
+        if (m->activeSelf()) {
+            at.push_back(m->transform()->position());
+            EXPECT_EQ(m->layer, maps->mapUI.mapPlane->layer) << "only the map cameras see them";
+            EXPECT_GT(m->transform()->position().y, kPlaneY) << "on the plane";
+            EXPECT_LT(m->transform()->position().y, kPlaneY + 5) << "under the player's marker";
+        }
+    }
+    ASSERT_EQ(at.size(), 4u);
+    EXPECT_NEAR(at[0].x, 10.0f, 1e-3f);
+    EXPECT_NEAR(at[0].z, 20.0f, 1e-3f);
+
+    // Reached checkpoints and a stopped van go; the pool keeps the markers for later.
+    first->SetActive(false);
+    van->SetActive(false);
+    arrow->Target = nullptr;
+    markers->Refresh();
+    EXPECT_EQ(markers->shownCount(), 1);
+    int active = 0;
+    for (int i = 0; i < markers->transform()->childCount(); ++i) {
+        active += markers->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(active, 1);
+    ArrowFollowTarget::Instance = nullptr;
 }
 
 }  // namespace
