@@ -172,8 +172,10 @@ std::vector<ParkedSpot> PlanParkedVehicles(const CityLayout& city, std::string_v
         for (const json& entry : places) {
             HoverKind kind;
             ParkedSpot spot;
-            if (entry.is_object() && KindNamed(entry.value("kind", json()), kind) &&
-                AtPlace(city, entry, spot.ground, spot.heading)) {
+            if (!entry.is_object()) {
+                Warn("a place entry " + entry.dump() + " is not an object");
+            } else if (KindNamed(entry.value("kind", json()), kind) &&
+                       AtPlace(city, entry, spot.ground, spot.heading)) {
                 spot.kind = kind;
                 spots.push_back(spot);
             }
