@@ -1,5 +1,6 @@
 #include "content/gameplay/HeroFreezables.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,8 @@ game::BigSignboardsIce* MakeSignboardFreezable(GameObject& board) {
 }
 
 void MakeSceneFreezable(GamePlayBuild& b) {
+    // Milliseconds for the log only; nothing is decided by it.
+    const auto started = std::chrono::steady_clock::now();
     int props = 0;
     if (b.city != nullptr) {
         for (const Prop& p : b.city->props) {
@@ -216,10 +219,14 @@ void MakeSceneFreezable(GamePlayBuild& b) {
             Sweep(*root, counts);
         }
     }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started)
+                        .count();
     engine::Log::Info(
         "HERO", "freezable: " + std::to_string(props) + " props, " + std::to_string(counts.cars) +
                     " cars, " + std::to_string(counts.people) + " people and " +
-                    std::to_string(counts.helicopters) + " helicopters left to the last pass");
+                    std::to_string(counts.helicopters) + " helicopters left to the last pass, in " +
+                    std::to_string(ms) + " ms");
 }
 
 }  // namespace content

@@ -27,7 +27,6 @@
 #include "platform/kits/ThirdPersonController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/RenderWorld.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Mathf.h"
 #include "platform/runtime/Resources.h"
@@ -188,16 +187,6 @@ public:
             line != nullptr ? line->GetPosition(1).x : 0.0f,
             line != nullptr ? line->GetPosition(1).y : 0.0f,
             line != nullptr ? line->GetPosition(1).z : 0.0f);
-    }
-
-    void Lines() {
-        for (const engine::LineRenderer* l : engine::RenderWorld::Of(rt_).lines()) {
-            std::printf("  line %s n=%d w=%.2f a=%.2f p1=%.1f,%.1f,%.1f\n",
-                        l->gameObject()->path().c_str(), l->positionCount(), l->startWidth,
-                        l->startColor.a, l->positionCount() > 1 ? l->WorldPosition(1).x : 0.f,
-                        l->positionCount() > 1 ? l->WorldPosition(1).y : 0.f,
-                        l->positionCount() > 1 ? l->WorldPosition(1).z : 0.f);
-        }
     }
 
     // A camera off to the side of a path, looking at `at` across `along` (none: back to play).
