@@ -237,6 +237,21 @@ public:
         Frames(0.3f);
     }
 
+    void IceOnGangster(const content::CityLayout& city) {
+        const Vector3 at = city.start.position;
+        const Vector3 spot = at + city.start.forward() * 9.0f - city.start.right() * 3.0f;
+        GameObject* man = Spawn("Gangster", spot, city.start.heading + 160.0f);
+        content::MakePersonFreezable(*man, false);
+        Frames(2.6f);
+        Stand(at, spot + Vector3(0, 1.1f, 0));
+        hero()->SetIceEffect();
+        Frames(1.3f);
+        Watch(spot + Vector3(0, 1.0f, 0), spot - at);
+        Shot("ice-4-frozen-person-side");
+        Watch({}, {});
+        Frames(2.0f);
+    }
+
     void BeamOnGangster(const content::CityLayout& city) {
         const Vector3 at = city.start.position;
         const Vector3 spot = at + city.start.forward() * 10.0f + city.start.right() * 2.0f;
@@ -323,6 +338,7 @@ int main(int argc, char** argv) {
     }
     Preview preview(rt, *window, dir);
     preview.IceOnCar(*city);
+    preview.IceOnGangster(*city);
     preview.BeamOnGangster(*city);
     preview.RopeToRoof(*city);
     game.Shutdown();
