@@ -39,8 +39,11 @@ GameObject* ReadyGroup(GamePlayBuild& b, const char* name, HoverKind kind) {
     hover->canControl = true;
     LendControls(*hover, FindHoverControls(b.hud->CarControls.get()));
     group->transform()->GetChild(0)->gameObject()->SetActive(true);
-    if (engine::Transform* icon = vehicle->transform()->Find("hovericon")) {
-        icon->gameObject()->SetActive(false);
+    // Nothing to walk up to: no marker over it, no ring at its door.
+    for (const char* marker : {"hovericon", "carDoorIndicator"}) {
+        if (engine::Transform* m = vehicle->transform()->Find(marker)) {
+            m->gameObject()->SetActive(false);
+        }
     }
     return group;
 }

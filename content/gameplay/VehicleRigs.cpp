@@ -328,6 +328,10 @@ void TuneVehicleCamera(engine::VehicleFollowCamera& follow, GameObject& vehicle,
     follow.lookAhead = t.lookAhead;
     follow.damping = 4.0f;
     follow.obstacleMask = kCameraWalls;
+    follow.followDamping = 9.0f;
+    follow.topSpeed = t.maxSpeed;
+    follow.speedFov = 12.0f;
+    follow.speedEffectFrom = 0.7f;
 }
 
 GameObject* AddVehicleCamera(engine::Runtime& runtime, engine::Transform& group,
@@ -339,7 +343,17 @@ GameObject* AddVehicleCamera(engine::Runtime& runtime, engine::Transform& group,
     camera->nearClipPlane = 0.3f;
     camera->farClipPlane = 150.0f;
     camera->cullingMask = kWorldLayers;
-    TuneVehicleCamera(*o->AddComponent<engine::VehicleFollowCamera>(), vehicle, kind);
+    auto* follow = o->AddComponent<engine::VehicleFollowCamera>();
+    TuneVehicleCamera(*follow, vehicle, kind);
+    // Streaks past the lens when it goes fast.
+    if (GameObject* streaks = engine::Resources::Of(runtime).Instantiate(
+            runtime, "SpeedEffect", o->transform()->position(), o->transform()->rotation(),
+            o->transform())) {
+        streaks->name = "SpeedEffect";
+        streaks->transform()->SetLocalPosition({0.0f, 0.0f, 2.0f});
+        streaks->SetActive(false);
+        follow->speedEffect = streaks;
+    }
     o->transform()->SetAsFirstSibling();
     o->SetActive(false);
     return o;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Mathf.h"
 #include "platform/runtime/Quaternion.h"
@@ -22,6 +24,9 @@ constexpr float kEaseOutSpeed = 6.0f;
 }  // namespace
 
 void VehicleFollowCamera::OnEnable() {
+    if (const Camera* camera = GetComponent<Camera>(); camera != nullptr && baseFov_ < 0.0f) {
+        baseFov_ = camera->fieldOfView;
+    }
     Follow(0.0f, true);
 }
 
@@ -59,7 +64,15 @@ void VehicleFollowCamera::Follow(float dt, bool snap) {
     Vector3 ahead = followed->forward();
     ahead = Vector3{ahead.x, 0.0f, ahead.z};
     ahead = ahead.sqrMagnitude() > 1e-6f ? ahead.normalized() : Vector3::forward();
-    const Vector3 pivot = followed->position() + Vector3::up() * lookHeight;
+    const Vector3 lookAt = followed->position() + Vector3::up() * lookHeight;
+    if (snap || followDamping <= 0.0f) {
+        pivot_ = lookAt;
+    } else {
+        pivot_ = Vector3::Lerp(pivot_, lookAt, 1.0f - std::exp(-followDamping * dt));
+    }
+    const auto* body = followedObject->GetComponent<Rigidbody>();
+    ShowSpeed(body != nullptr && !snap ? body->velocity().magnitude() : 0.0f, snap);
+    const Vector3 pivot = pivot_;
     const Vector3 wanted = ahead * -distance + Vector3::up() * (height - lookHeight);
 
     // Swing behind the vehicle: the offset turns with it, a little late.
@@ -87,6 +100,21 @@ void VehicleFollowCamera::Follow(float dt, bool snap) {
         self->SetPositionAndRotation(at, Quaternion::LookRotation(look));
     } else {
         self->SetPosition(at);
+    }
+}
+
+void VehicleFollowCamera::ShowSpeed(float speed, bool snap) {
+    const float dt = runtime().time().deltaTime;
+    speed_ = snap ? speed : Mathf::Lerp(speed_, speed, 1.0f - std::exp(-4.0f * dt));
+    const float share = topSpeed > 0.0f ? Mathf::Clamp01(speed_ / topSpeed) : 0.0f;
+    if (Camera* camera = GetComponent<Camera>(); camera != nullptr && baseFov_ > 0.0f) {
+        camera->fieldOfView = baseFov_ + speedFov * share * share;
+    }
+    if (GameObject* streaks = speedEffect.get()) {
+        const bool fast = share > speedEffectFrom;
+        if (streaks->activeSelf() != fast) {
+            streaks->SetActive(fast);
+        }
     }
 }
 

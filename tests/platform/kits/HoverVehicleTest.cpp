@@ -4,6 +4,7 @@
 #include "platform/kits/VehicleFollowCamera.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/HoverControlButton.h"
 #include "tests/platform/kits/KitsFixture.h"
 
@@ -196,6 +197,43 @@ TEST_F(HoverVehicleTest, AWallBehindTheVehiclePullsItsCameraInAndItEasesBackOut)
         std::sqrt(follow->distance * follow->distance +
                   (follow->height - follow->lookHeight) * (follow->height - follow->lookHeight));
     EXPECT_NEAR(follow->currentDistance(), full, 0.05f);
+}
+
+TEST_F(HoverVehicleTest, AtSpeedTheCameraWidensShowsItsStreaksAndFallsBackALittle) {
+    hover->maxSpeed = 12.0f;  // top speed well within the ground
+    GameObject* cameraObject = runtime.CreateObject("HoverBoardCamera");
+    cameraObject->SetActive(false);
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->fieldOfView = 60.0f;
+    auto* follow = cameraObject->AddComponent<VehicleFollowCamera>();
+    follow->target = board;
+    follow->followDamping = 8.0f;
+    follow->topSpeed = hover->maxSpeed;
+    follow->speedFov = 10.0f;
+    GameObject* streaks = runtime.CreateObject("SpeedEffect", cameraObject->transform());
+    streaks->SetActive(false);
+    follow->speedEffect = streaks;
+    Frames(50);
+    cameraObject->SetActive(true);
+    Frames(1);
+    EXPECT_NEAR(camera->fieldOfView, 60.0f, 0.01f);
+
+    hover->canControl = true;
+    forward->pressed = true;
+    ASSERT_TRUE(RunUntil([&] { return body->velocity().z > hover->maxSpeed * 0.95f; }, 10.0f));
+    Frames(60);
+    EXPECT_GT(camera->fieldOfView, 68.0f);
+    EXPECT_TRUE(streaks->activeSelf());
+    const float behind = at().z - cameraObject->transform()->position().z;
+    EXPECT_GT(behind, follow->distance + 1.0f) << "the look point trails the vehicle";
+
+    forward->pressed = false;
+    reverse->pressed = true;
+    ASSERT_TRUE(RunUntil([&] { return body->velocity().z < 0.5f; }, 10.0f));
+    reverse->pressed = false;
+    Frames(120);
+    EXPECT_NEAR(camera->fieldOfView, 60.0f, 0.5f);
+    EXPECT_FALSE(streaks->activeSelf());
 }
 
 }  // namespace
