@@ -55,23 +55,21 @@ engine::GameObject* OfferStrip(UiFactory& ui, engine::Transform* parent, const s
     return strip;
 }
 
-// Three buttons along the bottom of a card.
-void NavigationButtons(GamePlayBuild& b, engine::Transform* card, bool next,
-                       engine::Ref<engine::GameObject>* nextButton) {
+// The buttons along the bottom of a card: home, again, and on to the next mission.
+void NavigationButtons(GamePlayBuild& b, engine::Transform* card, bool next) {
     const float y = -kCardSize.y * 0.5f + 80.0f;
-    IconButton(b.ui, card, "HomeButton", {-330.0f, y}, {300.0f, 100.0f}, hud_icons::kHome, "HOME",
+    const float spread = next ? 330.0f : 170.0f;
+    IconButton(b.ui, card, "HomeButton", {-spread, y}, {300.0f, 100.0f}, hud_icons::kHome, "HOME",
                kNeutral)
         ->onClick.AddOperation(b.hud, "OnHomeClick");
-    IconButton(b.ui, card, "RestartButton", {0, y}, {300.0f, 100.0f}, hud_icons::kRestart, "RETRY",
-               UiFactory::kButtonColor)
+    IconButton(b.ui, card, "RestartButton", {next ? 0.0f : spread, y}, {300.0f, 100.0f},
+               hud_icons::kRestart, "RETRY", UiFactory::kButtonColor)
         ->onClick.AddOperation(b.hud, "OnRestartClick");
-    engine::Button* go = IconButton(b.ui, card, "NextButton", {330.0f, y}, {300.0f, 100.0f},
-                                    hud_icons::kNext, "NEXT", menu_look::kAccept);
-    go->onClick.AddOperation(b.hud, "OnNextLevelClick");
-    if (nextButton != nullptr) {
-        *nextButton = go->gameObject();
+    if (next) {
+        IconButton(b.ui, card, "NextButton", {spread, y}, {300.0f, 100.0f}, hud_icons::kNext,
+                   "NEXT", menu_look::kAccept)
+            ->onClick.AddOperation(b.hud, "OnNextLevelClick");
     }
-    go->gameObject()->SetActive(next);
 }
 
 // Coins in the balance's row that pulse while it counts up.
@@ -152,8 +150,8 @@ void BuildSuccess(GamePlayBuild& b) {
     stars->SetActive(false);
     hud.stars = stars;
 
-    Title(ui, card, "Title", kCardSize.y * 0.5f - 110.0f, "MISSION COMPLETE", menu_look::kGold);
-    float y = kCardSize.y * 0.5f - 210.0f;
+    Title(ui, card, "Title", kCardSize.y * 0.5f - 100.0f, "MISSION COMPLETE", menu_look::kGold);
+    float y = kCardSize.y * 0.5f - 195.0f;
     hud.rewardTxt = Row(ui, card, "RewardRow", {0, y}, kRowWidth, "MISSION REWARD",
                         hud_icons::kStar, engine::Color::white());
     hud.timeTxt =
@@ -167,7 +165,7 @@ void BuildSuccess(GamePlayBuild& b) {
 
     // The summary of the reward, or, on the first mission and every third one until the
     // player has rated the game, an invitation to rate it in its place.
-    const float summaryY = y - 350.0f;
+    const float summaryY = y - 340.0f;
     engine::Image* rate = ui.Rectangle(card, "RateStrip", {0, summaryY}, {kRowWidth, 90.0f},
                                        {0.12f, 0.22f, 0.38f, 1.0f});
     rate->raycastTarget = false;
@@ -197,9 +195,9 @@ void BuildSuccess(GamePlayBuild& b) {
     hud.LevelCompletePanel = summary->gameObject();
 
     engine::GameObject* offer =
-        OfferStrip(ui, card, "doubleRewardPanal", summaryY - 118.0f, {0.3f, 0.22f, 0.04f, 1.0f});
+        OfferStrip(ui, card, "doubleRewardPanal", summaryY - 104.0f, {0.3f, 0.22f, 0.04f, 1.0f});
     engine::Transform* window = offer->transform()->GetChild(0);
-    IconButton(ui, window, "WatchButton", {255.0f, 0}, {250.0f, 84.0f}, hud_icons::kVideo, "x2",
+    IconButton(ui, window, "WatchButton", {240.0f, 0}, {240.0f, 84.0f}, hud_icons::kVideo, "DOUBLE",
                menu_look::kGold)
         ->onClick.AddOperation(b.hud, "WatchVideoDoubleReward");
     menu_look::Button(ui, window, "CloseButton", {400.0f, 0}, {70.0f, 70.0f}, "", "X", 36,
@@ -207,7 +205,7 @@ void BuildSuccess(GamePlayBuild& b) {
         ->onClick.AddOperation(b.hud, "CloseDoubleRewardPanal");
     hud.doubleRewardPanal = offer;
 
-    NavigationButtons(b, card, true, nullptr);
+    NavigationButtons(b, card, true);
     hud.LevelCompleteMainPanel = panel;
 }
 
@@ -239,7 +237,7 @@ void BuildFailure(GamePlayBuild& b) {
     engine::Transform* window = offer->transform()->GetChild(0);
     window->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text =
         "Stuck here? Watch a video and the next mission opens.";
-    IconButton(ui, window, "SkipButton", {255.0f, 0}, {250.0f, 84.0f}, hud_icons::kVideo, "SKIP",
+    IconButton(ui, window, "SkipButton", {240.0f, 0}, {240.0f, 84.0f}, hud_icons::kVideo, "SKIP",
                menu_look::kAccept)
         ->onClick.AddOperation(b.hud, "CallLevelSkipRewardedAdd");
     menu_look::Button(ui, window, "CloseButton", {400.0f, 0}, {70.0f, 70.0f}, "", "X", 36,
@@ -247,7 +245,13 @@ void BuildFailure(GamePlayBuild& b) {
         ->onClick.AddOperation(b.hud, "CloseSkipLevel");
     hud.skipLevelPanal = offer;
 
-    NavigationButtons(b, card, false, &hud.failNextButton);
+    NavigationButtons(b, card, false);
+    // Where the skip offer was, once the skip is paid: on to the mission it opened.
+    engine::Button* next = IconButton(ui, card, "NextButton", {0, y - 372.0f}, {520.0f, 100.0f},
+                                      hud_icons::kNext, "NEXT MISSION", menu_look::kAccept);
+    next->onClick.AddOperation(b.hud, "OnNextLevelClick");
+    next->gameObject()->SetActive(false);
+    hud.failNextButton = next->gameObject();
     hud.LevelFailPanel = panel;
 }
 

@@ -208,15 +208,21 @@ TEST_F(ScenesTest, TheLoadingScreenLeadsToTheGameAndBack) {
     EXPECT_NE(runtime_->Find("City"), nullptr);
     EXPECT_EQ(game::LevelManager::Instance->GlacivarPlayers.size(), 5u);
 
-    // Home from the pause menu, then cancel: the gameplay scene comes back from its start.
-    game::PlayUI::Instance->OnHomeClickFromPause();
+    // Once the hero has control, home from the pause menu, then cancel: the gameplay scene
+    // comes back from its start.
+    Run(8.0);
+    Click("OnPauseClick");
+    EXPECT_FLOAT_EQ(runtime_->timeScale(), 0.0f);
+    Click("OnHomeClickFromPause");
     Run(2.0);
     Click("CancelOperation");
     Frames(2);
     EXPECT_EQ(Scene(), "GamePlay");
     EXPECT_EQ(runtime_->Find("Canvas/LoadingWindow"), nullptr);
 
-    game::PlayUI::Instance->OnHomeClickFromPause();
+    Run(8.0);
+    Click("OnPauseClick");
+    Click("OnHomeClickFromPause");
     Run(2.0);
     Click("SwitchScene");
     Frames(2);
@@ -224,6 +230,67 @@ TEST_F(ScenesTest, TheLoadingScreenLeadsToTheGameAndBack) {
     EXPECT_EQ(game::GameManager::Instance(), gm);
     EXPECT_EQ(runtime_->FindObjectsOfType<game::GameManager>().size(), 1u);
     EXPECT_EQ(runtime_->FindObjectsOfType<game::SoundManager>().size(), 1u);
+}
+
+TEST_F(ScenesTest, TheFirstMissionLeftAloneRunsOutOfTimeAndPaysForTheSecondsUsed) {
+    Start();
+    Click("AcceptPrivacy");
+    Run(3.1);
+    ASSERT_EQ(Scene(), "MainMenu");
+    Click("OnHeroSelectionPlayButtonClicked");
+    Click("OnModeSelectionPlayButtonClicked");
+    Click("OnLevelSelectionPlayClicked");
+    Run(2.0);
+    Click("SwitchScene");
+    Frames(1);
+    ASSERT_EQ(Scene(), "GamePlay");
+    game::GameManager* gm = game::GameManager::Instance();
+    game::PlayUI* hud = game::PlayUI::Instance;
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(game::LevelManager::Instance->SelectedMission, 1);
+    // The briefing, letter by letter.
+    const std::string story = gm->SelectedLevel->Description;
+    const std::string typed = TextAt("Canvas/MissionDescriptionPanel/Card/MissionDescriptionText");
+    ASSERT_FALSE(typed.empty());
+    EXPECT_EQ(story.rfind(typed, 0), 0u) << typed;
+    Frames(5);
+    EXPECT_EQ(TextAt("Canvas/MissionDescriptionPanel/Card/MissionDescriptionText").size(),
+              typed.size() + 5);
+    // The clock from 8 s, at 02:30 less the seconds since.
+    Run(8.2);
+    EXPECT_EQ(hud->LevelTime, 150);
+    EXPECT_EQ(TextAt("Canvas/MainPanel/TimeImage"), "02:30");
+    Run(10.0);
+    EXPECT_EQ(TextAt("Canvas/MainPanel/TimeImage"), "02:20");
+
+    // Left alone until the time is up: the failure pays 10 and the 150 seconds used.
+    Run(141.0);
+    EXPECT_EQ(hud->LevelTime, 0);
+    EXPECT_TRUE(gm->IsGameEnded);
+    EXPECT_EQ(gm->Currency, 10 + 150);
+    EXPECT_EQ(prefs_->GetInt("FreeCash", -1), 160);
+    EXPECT_EQ(prefs_->GetInt("Level2_isLocked", 1), 1);
+    EXPECT_TRUE(gm->LevelsDataList[1]->IsLocked);
+    EXPECT_EQ(prefs_->GetInt("Won", -1), 0);
+    Run(2.0);
+    EXPECT_EQ(TextAt("Canvas/LevelFailPanel/Card/failedHeaderTxt1"), "TIME'S UP");
+
+    // Again: the mission starts over.
+    Click("OnRestartClick");
+    ASSERT_EQ(Scene(), "GamePlay");
+    EXPECT_NE(game::PlayUI::Instance, hud);
+    EXPECT_FALSE(gm->IsGameEnded);
+    Run(9.5);
+    EXPECT_EQ(game::PlayUI::Instance->LevelTime, 149);
+
+    // Home, through the pause menu and the loading screen.
+    Click("OnPauseClick");
+    Click("OnHomeClickFromPause");
+    Run(2.0);
+    Click("SwitchScene");
+    Frames(2);
+    EXPECT_EQ(Scene(), "MainMenu");
+    EXPECT_EQ(TextAt("Canvas/CoinsText"), "160");
 }
 
 }  // namespace
