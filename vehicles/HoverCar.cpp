@@ -15,11 +15,13 @@ namespace {
 constexpr float kRamDamage = 0.2f;  // of the kidnapper's health bar, per ram
 constexpr float kSmokeBelow = 0.6f;
 
-// The kidnapper's car when that is what hit: the collider's object by its name, or the body
-// the collider rides with.
+// The kidnapper's car when that is what hit: the collider's object by its name, or the car
+// it is a part of (a solid box of its own on a child, the body it rides with).
 engine::GameObject* Kidnapper(const engine::Collision& collision) {
-    if (collision.gameObject != nullptr && collision.gameObject->name == "KidnapperCar") {
-        return collision.gameObject;
+    for (engine::GameObject* o = collision.gameObject; o != nullptr; o = o->parentObject()) {
+        if (o->name == "KidnapperCar") {
+            return o;
+        }
     }
     if (collision.rigidbody != nullptr &&
         collision.rigidbody->gameObject()->name == "KidnapperCar") {

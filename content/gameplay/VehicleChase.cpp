@@ -76,8 +76,8 @@ GameObject* AddSmoke(GameObject& car) {
 
 }  // namespace
 
-void ArmKidnapperCar(GamePlayBuild& b, GameObject& car) {
-    engine::Transform* panel = b.canvas->transform()->Find(kPanel);
+void ArmKidnapperCar(engine::Transform& canvas, GameObject& car) {
+    engine::Transform* panel = canvas.Find(kPanel);
     if (panel == nullptr) {
         engine::Log::Warning("VEHICLES", "no kidnapper health bar to arm " + car.path());
         return;
@@ -92,7 +92,7 @@ void ArmKidnapperCar(GamePlayBuild& b, GameObject& car) {
     if (car.activeInHierarchy()) {
         panel->gameObject()->SetActive(true);
     }
-    for (engine::Component* c : b.runtime.allComponents()) {
+    for (engine::Component* c : car.runtime().allComponents()) {
         if (auto* hover = dynamic_cast<game::HoverCar*>(c)) {
             hover->KidnapperCar = &car;
             hover->KidnapperCarHealth = fill->gameObject()->GetComponent<engine::Image>();
@@ -111,7 +111,7 @@ void BuildKidnapperChase(GamePlayBuild& b) {
         }
     }
     for (GameObject* car : cars) {
-        ArmKidnapperCar(b, *car);
+        ArmKidnapperCar(*b.canvas->transform(), *car);
     }
 }
 

@@ -2,7 +2,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace content {
 
@@ -14,8 +15,9 @@ struct GamePlayBuild;
 void BuildKidnapperChase(GamePlayBuild& b);
 
 // Makes `car` (a WayPointsMovement car named "KidnapperCar") the one the hover cars ram: it
-// gets its "Smoke" and shows the health bar while active, and every HoverCar of the scene is
-// pointed at it. For mission content built after BuildKidnapperChase.
-void ArmKidnapperCar(GamePlayBuild& b, engine::GameObject& car);
+// gets its "Smoke" and shows the health bar (under `canvas`, the interface canvas) while
+// active, and every HoverCar of the scene is pointed at it. For mission content built after
+// BuildKidnapperChase.
+void ArmKidnapperCar(engine::Transform& canvas, engine::GameObject& car);
 
 }  // namespace content

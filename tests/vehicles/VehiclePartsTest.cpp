@@ -106,12 +106,15 @@ TEST_F(KidnapperRamTest, OnlyTheKidnappersCarCountsAndARealCollisionIsARam) {
     Ram(Part("Body"));
     EXPECT_EQ(health->fillAmount(), 1.0f);
     EXPECT_FALSE(hoverCar->Smoke->activeSelf());
+    // A part of the kidnapper's car is the car.
+    Ram(route->Boosters.get());
+    EXPECT_FLOAT_EQ(health->fillAmount(), 0.8f);
 
     // Driven into the kidnapper's capsule, the hover car's body reports the hit.
     gas->pressed = true;
     kit()->forwardButton = gas;
-    ASSERT_TRUE(RunUntil([&] { return health->fillAmount() < 1.0f; }, 4.0f));
-    EXPECT_FLOAT_EQ(health->fillAmount(), 0.8f);
+    ASSERT_TRUE(RunUntil([&] { return health->fillAmount() < 0.8f; }, 4.0f));
+    EXPECT_FLOAT_EQ(health->fillAmount(), 0.6f);
 }
 
 TEST(HoverReadyCharTest, ShowsTheSelectedHeroAndTheFirstForAnIdOutOfTheList) {

@@ -18,15 +18,21 @@
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "app/WindowLoop.h"
+#include "city/WayPointsMovement.h"
 #include "content/city/CityLayout.h"
 #include "content/gameplay/CityData.h"
+#include "content/gameplay/VehicleChase.h"
+#include "content/models/ModelTemplates.h"
 #include "hero/GlacivarPlayer.h"
 #include "platform/input/Input.h"
 #include "platform/kits/HoverVehicle.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "ui/PlayUI.h"
 
 namespace {
@@ -231,6 +237,66 @@ public:
         Report("car");
     }
 
+    // The kidnapper chase: the getaway car stopped ahead, the hover car ramming it until its
+    // bar is empty.
+    void Chase() {
+        GameObject* car = Vehicle("Vehicles/Parked/ParkedHoverCar4/HoverCar");
+        GameObject* hero = this->hero();
+        if (car == nullptr || hero == nullptr || !hero->activeInHierarchy()) {
+            return;
+        }
+        const Vector3 parked = car->transform()->position();
+        std::printf("chase: car at %.1f %.1f %.1f\n", parked.x, parked.y, parked.z);
+        WalkUpTo(*car, car->transform()->position() + Vector3(-3.0f, -0.8f, 0.0f));
+        hud().GetInHoverCraft();
+        Frames(2.5f, car);
+        // Its route runs ahead of the hover car, the way it faces.
+        const Vector3 from = car->transform()->position();
+        const Vector3 ahead = car->transform()->forward();
+        rt_.BeginBuild();
+        GameObject* getaway = rt_.CreateObject("KidnapperCar");
+        getaway->transform()->SetPositionAndRotation(from + ahead * 14.0f + Vector3(0, 0.12f, 0),
+                                                     car->transform()->rotation());
+        getaway->SetActive(false);  // still: a route of its own would drive it away
+        auto* capsule = getaway->AddComponent<engine::CharacterController>();
+        capsule->radius = 1.0f;
+        capsule->height = 2.0f;
+        capsule->center = {0, 0.2f, 0};
+        content::BuildModel(rt_, getaway->transform(), "KidnapperCar", "Model")
+            ->transform()
+            ->SetLocalPosition({0, -0.92f, 0});
+        // Waiting at the kerb: the rams are what this shows.
+        auto* route = getaway->AddComponent<game::WayPointsMovement>();
+        route->Boosters = rt_.CreateObject("Boosters", getaway->transform());
+        rt_.EndBuild();
+        route->SetEnabled(false);
+        getaway->SetActive(true);
+        content::ArmKidnapperCar(*hud().UICanvas->transform(), *getaway);
+        for (int ram = 0; ram < 6; ++ram) {
+            Axis("Vertical", 1.0f);
+            Frames(1.4f, car);
+            Axis("Vertical", -1.0f);
+            Frames(0.5f);
+            const Vector3 k = getaway->transform()->position();
+            std::printf("chase: kidnapper at %.1f %.1f %.1f, bar %.2f\n", k.x, k.y, k.z,
+                        hud()
+                            .UICanvas->transform()
+                            ->Find("KidnapperHealth/KidnapperCarHealth")
+                            ->gameObject()
+                            ->GetComponent<engine::Image>()
+                            ->fillAmount());
+            if (ram == 2) {
+                Shot("chase-1-smoking");
+            }
+        }
+        Axis("Vertical", 0.0f);
+        Frames(0.5f);
+        Shot("chase-2-stopped");
+        std::printf("chase: route %s\n", route->enabled() ? "still driving" : "stopped");
+        hud().GetOutHoverCraft();
+        Frames(5.0f);
+    }
+
 private:
     static int Shown(const engine::Ref<GameObject>& o) {
         return o && o->activeInHierarchy() ? 1 : 0;
@@ -299,6 +365,7 @@ int main(int argc, char** argv) {
     Preview preview(rt, *window, dir);
     preview.Board(*city);
     preview.Bike();
+    preview.Chase();
     preview.Car();
     game.Shutdown();
     return 0;
