@@ -88,6 +88,10 @@ void CityPopulation::TakeParts(CarSlot& slot) const {
 void CityPopulation::TakeParts(WalkerSlot& slot) const {
     engine::GameObject* o = slot.object.get();
     slot.walk = o != nullptr ? o->GetComponent<PedestrianWalk>() : nullptr;
+    slot.animator = o != nullptr ? o->GetComponentInChildren<engine::Animator>(true) : nullptr;
+    if (engine::Animator* a = slot.animator.get()) {
+        a->keepAnimatorStateOnDisable = true;  // posed on some frames only, far away
+    }
     slot.agent = o != nullptr ? o->GetComponent<engine::NavMeshAgent>() : nullptr;
     slot.group = o != nullptr ? o->parentObject() : nullptr;
 }
@@ -127,6 +131,12 @@ void CityPopulation::AddWalker(engine::GameObject* walker) {
     walkers_.push_back(std::move(slot));
 }
 
+void CityPopulation::AddSleeper(engine::GameObject* sleeper) {
+    if (sleeper != nullptr) {
+        sleepers_.emplace_back(sleeper);
+    }
+}
+
 void CityPopulation::Start() {
     random_.Seed(seed);
     std::vector<std::vector<engine::Vector3>> points;
@@ -140,6 +150,7 @@ void CityPopulation::Start() {
     }
     sidewalkGrid_.Build(points);
     candidates_.reserve(std::max(ringGrid_.size(), sidewalkGrid_.size()));
+    engineDistance_.reserve(cars_.size());
     const size_t movers = cars_.size() + walkers_.size() + 8;
     spacing_.Reserve(movers);
     moverCar_.reserve(movers);
@@ -161,6 +172,7 @@ float CityPopulation::FlatDistance(const engine::Vector3& p) const {
 void CityPopulation::Update() {
     const float dt = runtime().time().deltaTime;
     view_.Refresh(runtime());
+    PoseWalkers();
     age_ += dt;
     checkTimer_ -= dt;
     if (checkTimer_ <= 0.0f) {
@@ -201,6 +213,7 @@ void CityPopulation::Housekeep(float dt) {
     const float radius = simulationRadius();
     const float walkerRadius = radius * walkerRadiusShare;
     carsActive_ = walkersActive_ = carsNear_ = walkersNear_ = offMesh_ = 0;
+    engineDistance_.assign(cars_.size(), engine::Mathf::Infinity);
     for (CarSlot& slot : cars_) {
         if (const Fate fate = CheckCar(slot, dt, radius); fate != Fate::Keep) {
             ++recycledFor_[static_cast<int>(fate)];
@@ -216,6 +229,62 @@ void CityPopulation::Housekeep(float dt) {
     StageCars(radius);
     FillCars(radius);
     FillWalkers(walkerRadius);
+    HearNearestEngines();
+    WakeSleepers(radius);
+}
+
+void CityPopulation::HearNearestEngines() {
+    // The few nearest engines within hearing play, fading with distance; the rest are
+    // stopped, since even a silent voice costs mixing.
+    for (size_t i = 0; i < cars_.size(); ++i) {
+        engine::AudioSource* s = cars_[i].sound.get();
+        if (s == nullptr) {
+            continue;
+        }
+        const float d = engineDistance_[i];
+        int nearer = 0;
+        for (size_t j = 0; j < cars_.size() && nearer < enginesHeard; ++j) {
+            nearer += engineDistance_[j] < d || (engineDistance_[j] == d && j < i) ? 1 : 0;
+        }
+        const bool heard = d < engineHearing && nearer < enginesHeard;
+        s->volume = heard ? engineVolume * (1.0f - d / engineHearing) : 0.0f;
+        if (heard != s->isPlaying()) {
+            heard ? s->Play() : s->Stop();
+        }
+    }
+}
+
+void CityPopulation::WakeSleepers(float radius) {
+    // A little farther out than the traffic, so a guard is not switched on and off at the edge.
+    const float wake = radius * 1.1f;
+    for (const ObjectRef& ref : sleepers_) {
+        if (engine::GameObject* o = ref.get()) {
+            const bool near = FlatDistance(o->transform()->position()) < wake;
+            if (near != o->activeSelf()) {
+                o->SetActive(near);
+            }
+        }
+    }
+}
+
+void CityPopulation::PoseWalkers() {
+    ++frames_;
+    for (WalkerSlot& slot : walkers_) {
+        engine::Animator* animator = slot.animator.get();
+        const engine::GameObject* o = slot.object.get();
+        if (animator == nullptr || !InPlay(o) || (slot.walk && slot.walk->CanMoveToPlayer)) {
+            continue;  // a thrown walker's animator stays off
+        }
+        const float d = FlatDistance(o->transform()->position());
+        slot.poseEvery = d < fullAnimation ? 1 : d < thirdAnimation ? 2 : 3;
+        // Posed on its own frames, at the speed that keeps its clock in time.
+        const auto phase = static_cast<uint32_t>(&slot - walkers_.data());
+        const bool now = (frames_ + phase) % static_cast<uint32_t>(slot.poseEvery) == 0;
+        animator->speed = static_cast<float>(slot.poseEvery);
+        if (now != animator->enabled()) {
+            animator->SetEnabled(now);
+        }
+    }
 }
 
 bool CityPopulation::Stuck(engine::Vector3& progressAt, float& still, const engine::Vector3& now,
@@ -243,9 +312,7 @@ CityPopulation::Fate CityPopulation::CheckCar(CarSlot& slot, float dt, float rad
     slot.last = p;
     ++carsActive_;
     carsNear_ += d < radius * 0.75f ? 1 : 0;
-    if (const engine::AudioSource* s = slot.sound.get(); s != nullptr) {
-        slot.sound->volume = engineVolume * engine::Mathf::Clamp01(1.0f - d / engineHearing);
-    }
+    engineDistance_[static_cast<size_t>(&slot - cars_.data())] = d;
     // A frozen car is the ice's to remove.
     if (const CarIce* ice = slot.ice.get(); ice != nullptr && ice->canFreezeNow) {
         return Fate::Keep;

@@ -13,6 +13,7 @@
 #include "platform/runtime/Vector3.h"
 
 namespace engine {
+class Animator;
 class AudioSource;
 class GameObject;
 class NavMeshAgent;
@@ -55,8 +56,13 @@ public:
     float stuckTime = 8.0f;    // seconds without getting anywhere
     float checkInterval = 0.25f;
     float settleTime = 6.0f;      // the scene's opening seconds: the streets fill anywhere, at once
-    float engineHearing = 40.0f;  // engine sounds fade out over this distance
+    float engineHearing = 35.0f;  // engine sounds fade out over this distance
     float engineVolume = 0.18f;
+    int enginesHeard = 3;  // only the nearest few play: every voice costs mixing
+    // People farther than this are posed every other frame, farther than the second every
+    // third: at that size in the fog nobody tells 30 or 20 poses a second from 60.
+    float fullAnimation = 45.0f;
+    float thirdAnimation = 80.0f;
     uint64_t seed = 1;
 
     ObjectRef policeHelicopter;  // its Player is kept on the hero in use
@@ -70,6 +76,9 @@ public:
     void AddSidewalk(const std::vector<ObjectRef>& objects);
     void AddCar(engine::GameObject* car, float cruiseSpeed);
     void AddWalker(engine::GameObject* walker);
+    // Something that stands at its place (a guard) and needs to be in play only while the
+    // camera is within the simulation radius of it.
+    void AddSleeper(engine::GameObject* sleeper);
 
     // Read back (the state dump, tests, benchmarks).
     float simulationRadius() const;
@@ -114,6 +123,8 @@ private:
         ObjectRef object;
         engine::Ref<PedestrianWalk> walk;
         engine::Ref<engine::NavMeshAgent> agent;
+        engine::Ref<engine::Animator> animator;
+        int poseEvery = 1;  // frames between poses
         ObjectRef group;
         engine::Vector3 progressAt;
         float still = 0.0f;
@@ -138,6 +149,9 @@ private:
     void FillCars(float radius);
     void StageCars(float radius);
     void FillWalkers(float radius);
+    void HearNearestEngines();
+    void PoseWalkers();
+    void WakeSleepers(float radius);
     // A free spot on a loop between the two distances that nobody sees (any spot, unseen or
     // not, with anyOpen); false when none was found in a few tries.
     bool PickSpot(const SpawnGrid& grid, float minDistance, float maxDistance, bool cars,
@@ -152,6 +166,8 @@ private:
     std::vector<Loop> sidewalks_;
     std::vector<CarSlot> cars_;
     std::vector<WalkerSlot> walkers_;
+    std::vector<ObjectRef> sleepers_;
+    std::vector<float> engineDistance_;  // per car slot, this check
     SpawnGrid ringGrid_;
     SpawnGrid sidewalkGrid_;
     std::vector<SpawnGrid::Entry> candidates_;  // reused by every search
@@ -166,6 +182,7 @@ private:
     float age_ = 0.0f;  // seconds since the start
     float heroTimer_ = 0.0f;
     int fixedSteps_ = 0;
+    uint32_t frames_ = 0;
 
     int carsActive_ = 0, walkersActive_ = 0, carsNear_ = 0, walkersNear_ = 0, offMesh_ = 0;
     int recycled_ = 0, rebuilt_ = 0;

@@ -176,6 +176,7 @@ void Shooter(GameObject& person, const ArmedPersonSpec& spec, const Gun& gun,
     }
     auto* voice = person.AddComponent<engine::AudioSource>();
     voice->playOnAwake = false;
+    voice->outputAudioMixerGroup = "GameSound";
     const auto* clips = rt.FindService<engine::ClipLibrary>();
     engine::AudioClipPtr shot =
         clips != nullptr ? clips->Find(gun.rifle ? "sniper" : "rifle") : nullptr;

@@ -14,6 +14,7 @@
 #include "content/gameplay/CityLifeVehicles.h"
 #include "content/gameplay/GamePlayBuild.h"
 #include "missions/LevelManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/kits/DamageFlash.h"
 #include "platform/kits/ThirdPersonController.h"
 #include "platform/runtime/GameObject.h"
@@ -137,7 +138,8 @@ void AddWalkers(GamePlayBuild& b, const CityLifeSettings& s, game::CityPopulatio
     life.replaceWalker = [make](size_t) { return make(); };
 }
 
-void AddGuards(GamePlayBuild& b, const CityLifeSettings& s, engine::Transform* guards) {
+void AddGuards(GamePlayBuild& b, const CityLifeSettings& s, game::CityPopulation& life,
+               engine::Transform* guards) {
     CityRandom random(s.seed, 0x6a4d5u);
     int n = 0;
     for (const CityLifeSettings::Guard& g : s.guards) {
@@ -163,7 +165,12 @@ void AddGuards(GamePlayBuild& b, const CityLifeSettings& s, engine::Transform* g
             spec.patrol = MakeWayPoints(b.runtime, guards, "Patrol" + std::to_string(n), points);
         }
         spec.name = spec.patrol.empty() ? "Enemy" : "EnemyWalking";
-        PlaceArmedPerson(b.runtime, guards, spec);
+        GameObject* guard = PlaceArmedPerson(b.runtime, guards, spec);
+        // In play only while the camera is near; one knocked out stays down when it comes back.
+        if (auto* animator = guard->GetComponentInChildren<engine::Animator>(true)) {
+            animator->keepAnimatorStateOnDisable = true;
+        }
+        life.AddSleeper(guard);
     }
 }
 
@@ -216,7 +223,7 @@ void BuildCityLife(GamePlayBuild& b) {
         life->policeHelicopter = PlacePoliceHelicopter(
             rt, root->transform(), b.startPosition + Vector3::up() * s.helicopterHeight, s);
     }
-    AddGuards(b, s, guards->transform());
+    AddGuards(b, s, *life, guards->transform());
     AddHurtFlash(b, root);
 }
 

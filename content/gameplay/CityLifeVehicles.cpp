@@ -80,13 +80,14 @@ GameObject* Child(GameObject& root, std::string_view name) {
     return t != nullptr ? t->gameObject() : nullptr;
 }
 
-// A looping sound from the clip library, silent at first when `volume` is 0.
+// A looping sound from the clip library; with `volume` 0 it waits to be started.
 void Sound(GameObject& o, std::string_view clip, float volume, float pitch) {
     const auto* clips = o.runtime().FindService<engine::ClipLibrary>();
     auto* source = o.AddComponent<engine::AudioSource>();
     source->clip = clips != nullptr ? clips->Find(clip) : nullptr;
     source->loop = true;
-    source->playOnAwake = true;
+    source->playOnAwake = volume > 0.0f;  // a silent engine is started once it is heard
+    source->outputAudioMixerGroup = "GameSound";
     source->volume = volume;
     source->pitch = pitch;
 }

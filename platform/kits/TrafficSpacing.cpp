@@ -4,6 +4,11 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+constexpr float kSideReach = 1.1f;
+
+}  // namespace
 
 void TrafficSpacing::Reserve(size_t count) {
     movers_.reserve(count);
@@ -42,8 +47,9 @@ int TrafficSpacing::Ahead(int i, float& gap) const {
         if (along <= 0.0f || along - other.radius > best) {
             continue;
         }
+        // Sideways a car reaches out its half-width, not its half-length.
         const float across = std::fabs(dx * self.heading.z - dz * self.heading.x);
-        if (across > halfWidth + other.radius) {
+        if (across > halfWidth + std::min(other.radius, kSideReach)) {
             continue;
         }
         const float clear = along - self.radius - other.radius;

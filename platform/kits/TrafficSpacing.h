@@ -10,9 +10,10 @@ namespace engine {
 // is on the streets near the player (cars, people, the hero, wrecks): where each is, which
 // way it heads, its radius, and whether it is a driver that may be slowed. Then every driver
 // looks along its heading for the nearest thing inside its lane (halfWidth either side of its
-// line, widened by the other's radius) within lookAhead, and gets a speed it may drive at: its
-// cruise speed with a clear road, less as the gap closes, nothing at minGap. Two drivers that
-// each see the other ahead (at a crossing) do not both wait: the one listed first goes on.
+// line, widened by the other's radius up to a car's half-width) within lookAhead, and gets a
+// speed it may drive at: its cruise speed with a clear road, less as the gap closes, nothing
+// at minGap. Two drivers that each see the other ahead (at a crossing) do not both wait: the
+// one listed first goes on.
 // Works in place on lists reserved up front, so a step allocates nothing.
 class TrafficSpacing {
 public:
