@@ -51,6 +51,14 @@ bool ActiveSelf(const engine::Ref<GameObject>& object) {
     return o != nullptr && o->activeSelf();
 }
 
+// The checkpoint at `index`, or none when the count set from outside runs past the list.
+engine::Ref<GameObject> CheckPointAt(const std::vector<engine::Ref<GameObject>>& points,
+                                     int index) {
+    return index >= 0 && static_cast<size_t>(index) < points.size()
+               ? points[static_cast<size_t>(index)]
+               : engine::Ref<GameObject>();
+}
+
 void ScaleDragArea(const engine::Ref<GameObject>& area, float scale) {
     if (GameObject* o = area.get()) {
         o->transform()->SetLocalScale(Vector3::one() * scale);
@@ -249,14 +257,14 @@ void GlacivarPlayer::UpdateNextCheckPoints() {
         if (hud != nullptr) {
             hud->UpdateCheckPointsText();
         }
-        Show(CheckPoints[static_cast<size_t>(CurrentCheckPoint)], false);
+        Show(CheckPointAt(CheckPoints, CurrentCheckPoint), false);
         ++CurrentCheckPoint;
         if (CurrentCheckPoint == TotalCheckPoints) {
             if (hud != nullptr) {
                 hud->SetLevelCompleteNow();
             }
         } else {
-            Show(CheckPoints[static_cast<size_t>(CurrentCheckPoint)], true);
+            Show(CheckPointAt(CheckPoints, CurrentCheckPoint), true);
         }
     }
     // 2. The guidance arrow looks for what is next.

@@ -40,6 +40,14 @@ void Show(const engine::Ref<GameObject>& object, bool on) {
     }
 }
 
+// The checkpoint at `index`, or none when the count set from outside runs past the list.
+engine::Ref<GameObject> CheckPointAt(const std::vector<engine::Ref<GameObject>>& points,
+                                     int index) {
+    return index >= 0 && static_cast<size_t>(index) < points.size()
+               ? points[static_cast<size_t>(index)]
+               : engine::Ref<GameObject>();
+}
+
 void ScaleDragArea(const engine::Ref<GameObject>& area, float scale) {
     if (GameObject* o = area.get()) {
         o->transform()->SetLocalScale(Vector3::one() * scale);
@@ -157,14 +165,14 @@ void TethrinPlayer::UpdateNextCheckPoints() {
         if (hud != nullptr) {
             hud->UpdateCheckPointsText();
         }
-        Show(CheckPoints[static_cast<size_t>(CurrentCheckPoint)], false);
+        Show(CheckPointAt(CheckPoints, CurrentCheckPoint), false);
         ++CurrentCheckPoint;
         if (CurrentCheckPoint == TotalCheckPoints) {
             if (hud != nullptr) {
                 hud->SetLevelCompleteNow();
             }
         } else {
-            Show(CheckPoints[static_cast<size_t>(CurrentCheckPoint)], true);
+            Show(CheckPointAt(CheckPoints, CurrentCheckPoint), true);
         }
     }
     if (ArrowFollowTarget* arrow = ArrowFollowTarget::Instance) {

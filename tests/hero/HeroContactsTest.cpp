@@ -85,6 +85,11 @@ TEST_F(HeroContactsTest, CheckpointsAreReachedInTurnAndTheLastWinsTheMission) {
     hero->UpdateNextCheckPoints();  // a contact after the last changes no count
     EXPECT_EQ(hero->CurrentCheckPoint, 3);
     EXPECT_EQ(hud->CurrentCheckPoint, 3);
+
+    hero->TotalCheckPoints = 5;  // a count set from outside past the list: nothing read beyond it
+    hero->UpdateNextCheckPoints();
+    hero->UpdateNextCheckPoints();
+    EXPECT_EQ(hero->CurrentCheckPoint, 5);
 }
 
 TEST_F(HeroContactsTest, TheHeroPicksUpOnePersonAtATime) {
