@@ -9,6 +9,7 @@
 #include "content/ContentData.h"
 #include "content/city/CityLayout.h"
 #include "content/gameplay/GamePlayBuild.h"
+#include "missions/CollectCoins.h"
 #include "missions/LevelManager.h"
 #include "platform/kits/VehicleFollowCamera.h"
 #include "platform/runtime/GameObject.h"
@@ -220,6 +221,15 @@ void BuildParkedVehicles(GamePlayBuild& b) {
     director.HoverBoard = board;
     director.HoverBike = first[static_cast<int>(HoverKind::Bike)];
     director.HoverCar = first[static_cast<int>(HoverKind::Car)];
+    // The collectors the director loads itself: the mission board and the first parked one
+    // of each kind (the ready car and bike are the other two).
+    auto collector = [](engine::GameObject* vehicle) {
+        return vehicle != nullptr ? vehicle->GetComponent<game::CollectCoins>() : nullptr;
+    };
+    director.hover = collector(board);
+    director.hover3 = collector(first[static_cast<int>(HoverKind::Board)]);
+    director.bike2 = collector(first[static_cast<int>(HoverKind::Bike)]);
+    director.car1 = collector(first[static_cast<int>(HoverKind::Car)]);
     const struct {
         engine::Ref<engine::GameObject>& camera;
         engine::GameObject* vehicle;

@@ -9,6 +9,7 @@
 #include "content/gameplay/VehicleRigs.h"
 #include "content/models/HoverModels.h"
 #include "core/GameLayers.h"
+#include "missions/CollectCoins.h"
 #include "missions/LevelManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/kits/HoverVehicle.h"
@@ -91,6 +92,7 @@ void BuildBikeReady(GamePlayBuild& b) {
     }
     group->SetActive(false);
     b.director->bikeReady = group;
+    b.director->bike = bike->GetComponent<game::CollectCoins>();
 }
 
 void BuildCarReady(GamePlayBuild& b) {
@@ -127,6 +129,7 @@ void BuildCarReady(GamePlayBuild& b) {
     }
     group->SetActive(false);
     b.director->carReady = group;
+    b.director->car = car->GetComponent<game::CollectCoins>();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/models/ModelKit.h"
 #include "content/models/ModelMeshBuilder.h"
 #include "core/GameLayers.h"
+#include "missions/CollectCoins.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
@@ -28,6 +29,7 @@
 #include "vehicles/HoverBikeHelper.h"
 #include "vehicles/HoverBoardHelper.h"
 #include "vehicles/HoverCar.h"
+#include "vehicles/VehicleCheckPoints.h"
 #include "vehicles/VehicleHum.h"
 
 namespace content {
@@ -183,6 +185,36 @@ void AddHum(GameObject& vehicle, engine::HoverVehicle& hover, HoverKind kind) {
     auto* hum = vehicle.AddComponent<game::VehicleHum>();
     hum->source = speaker;
     hum->vehicle = &hover;
+}
+
+// Coins and checkpoints the vehicle touches count for the mission; a gold sparkle marks each
+// coin.
+void AddCollector(GameObject& vehicle) {
+    engine::Runtime& rt = vehicle.runtime();
+    ModelKit& kit = ModelKit::Of(rt);
+    GameObject* o = rt.CreateObject("CoinSparkle", vehicle.transform());
+    o->transform()->SetLocalPosition({0.0f, 0.8f, 0.0f});
+    o->transform()->SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto* sparks = o->AddComponent<engine::ParticleSystem>();
+    sparks->playOnAwake = false;
+    sparks->loop = false;
+    sparks->duration = 0.3f;
+    sparks->burstCount = 24;
+    sparks->rateOverTime = 0.0f;
+    sparks->shapeAngle = 40.0f;
+    sparks->shapeRadius = 0.4f;
+    sparks->startSpeed = 4.0f;
+    sparks->startLifetime = 0.6f;
+    sparks->startSize = 0.28f;
+    sparks->endSizeMultiplier = 0.2f;
+    sparks->gravityModifier = 0.6f;
+    sparks->startColor = {1.0f, 0.88f, 0.3f, 1.0f};
+    sparks->endColor = {1.0f, 0.6f, 0.1f, 0.0f};
+    sparks->maxParticles = 32;
+    sparks->material = kit.Additive("CoinSpark", engine::Color::white(), kit.Spark());
+    auto* collector = vehicle.AddComponent<game::CollectCoins>();
+    collector->CoinParticle = sparks;
+    vehicle.AddComponent<game::VehicleCheckPoints>();
 }
 
 void AddHelper(GameObject& vehicle, HoverKind kind) {
@@ -383,6 +415,7 @@ void FillHoverVehicle(GameObject& group, HoverKind kind, bool boardingZone) {
     }
     AddHelper(*vehicle, kind);
     AddHum(*vehicle, *hover, kind);
+    AddCollector(*vehicle);
     AddVehicleCamera(rt, *group.transform(), *vehicle, kind);
 }
 
