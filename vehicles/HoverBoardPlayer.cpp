@@ -1,5 +1,7 @@
 #include "vehicles/HoverBoardPlayer.h"
 
+#include <cmath>
+
 #include "missions/LevelManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/kits/HoverVehicle.h"
@@ -8,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/DumpWriter.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Mathf.h"
 #include "platform/runtime/Quaternion.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Transform.h"
@@ -23,6 +26,8 @@ constexpr float kJumpDelay = 0.3f;     // from the press to the rider leaving th
 constexpr float kExitDelay = 0.3f;     // from the press to the rider stepping off
 constexpr float kStepRate = 6.0f;      // of the easing on and off, per second
 constexpr float kLean = 15.0f;         // degrees the deck tips forward or back
+constexpr float kClimbFrom = 2.0f;     // m/s over the ground before the nose follows a climb
+constexpr float kMaxClimb = 30.0f;     // degrees it follows at most
 constexpr float kIceEffectAt = 0.6f;   // seconds from the press
 constexpr float kIceRayAfter = 0.4f;   // seconds after the effect shows
 constexpr float kIceEffectFor = 2.0f;  // seconds the effect shows; then a new throw is allowed
@@ -201,9 +206,18 @@ void HoverBoardPlayer::Ride(float dt) {
     rider::SetBool(PlayerAnimator, "HoverRight", move == Move::Right);
 
     // The deck tips into the way it goes and levels out again; turning leaves it as it is.
+    // Up a ramp and through the air its nose also follows the way the board flies.
     if (engine::GameObject* deck = HoverBody.get();
         deck != nullptr && move != Move::Left && move != Move::Right) {
-        const float pitch = move == Move::Forward ? kLean : move == Move::Back ? -kLean : 0.0f;
+        float pitch = move == Move::Forward ? kLean : move == Move::Back ? -kLean : 0.0f;
+        if (const engine::Rigidbody* body = HoverBoardRigidbody.get()) {
+            const engine::Vector3 v = body->velocity();
+            const float flat = std::sqrt(v.x * v.x + v.z * v.z);
+            if (flat > kClimbFrom) {
+                pitch -= engine::Mathf::Clamp(std::atan2(v.y, flat) * engine::Mathf::Rad2Deg,
+                                              -kMaxClimb, kMaxClimb);
+            }
+        }
         engine::Transform* t = deck->transform();
         t->SetLocalRotation(engine::Quaternion::Slerp(t->localRotation(),
                                                       engine::Quaternion::Euler(pitch, 0.0f, 0.0f),
