@@ -34,6 +34,10 @@ constexpr float kHeroFindInterval = 1.0f;
 constexpr int kSpotTries = 24;
 // Nothing is put down nearer the camera than this, even while the scene opens.
 constexpr float kOpeningNearest = 15.0f;
+// Out of sight round a corner or behind a building, but never this close to the camera.
+constexpr float kHiddenNearest = 30.0f;
+// Beyond this share of the far distance the fog hides two thirds of a car: it may appear there.
+constexpr float kFogged = 0.8f;
 constexpr int kBringOutPerCheck = 2;  // spread over checks, so a frame never does much
 
 engine::Quaternion Facing(const engine::Vector3& from, const engine::Vector3& to) {
@@ -482,7 +486,7 @@ bool CityPopulation::PickSpot(const SpawnGrid& grid, float minDistance, float ma
     if (candidates_.empty()) {
         return false;
     }
-    const float fogged = view_.farDistance() * 0.85f;
+    const float fogged = view_.farDistance() * kFogged;
     for (int t = 0; t < kSpotTries; ++t) {
         const auto pick = static_cast<size_t>(random_.Next() % candidates_.size());
         const SpawnGrid::Entry& e = candidates_[pick];
@@ -604,11 +608,11 @@ void CityPopulation::FillCars(float radius) {
             continue;
         }
         SpawnGrid::Entry spot;
-        // With few cars about, any spot in the fog or out of sight will do.
+        // Far out of sight first; where that finds nothing (the edge of the city, a long
+        // straight street) nearer, still out of sight.
         if ((settling && PickSpot(ringGrid_, kOpeningNearest, radius * 0.9f, true, true, spot)) ||
             PickSpot(ringGrid_, radius * spawnShare, radius * 0.95f, true, false, spot) ||
-            (carsActive_ < carsWanted / 2 &&
-             PickSpot(ringGrid_, 30.0f, radius * 0.95f, true, false, spot))) {
+            PickSpot(ringGrid_, kHiddenNearest, radius * 0.95f, true, false, spot)) {
             PlaceCar(slot, spot);
             ++carsActive_;
             ++brought;
@@ -633,8 +637,7 @@ void CityPopulation::FillWalkers(float radius) {
         if ((settling &&
              PickSpot(sidewalkGrid_, kOpeningNearest, radius * 0.9f, false, true, spot)) ||
             PickSpot(sidewalkGrid_, radius * spawnShare, radius * 0.95f, false, false, spot) ||
-            (walkersActive_ < walkersWanted / 2 &&
-             PickSpot(sidewalkGrid_, 20.0f, radius * 0.95f, false, false, spot))) {
+            PickSpot(sidewalkGrid_, kHiddenNearest, radius * 0.95f, false, false, spot)) {
             PlaceWalker(slot, spot);
             ++walkersActive_;
             ++brought;
