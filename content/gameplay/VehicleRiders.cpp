@@ -33,6 +33,7 @@ GameObject* Rider(GamePlayBuild& b, engine::Transform* parent, const char* kind,
     *animator = model.body.animator;
     auto* voice = rider->AddComponent<engine::AudioSource>();  // the ice throw's sound
     voice->playOnAwake = false;
+    voice->outputAudioMixerGroup = "GameSound";
     return rider;
 }
 

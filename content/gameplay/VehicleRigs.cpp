@@ -179,6 +179,7 @@ void AddHum(GameObject& vehicle, engine::HoverVehicle& hover, HoverKind kind) {
     speaker->playOnAwake = false;
     speaker->loop = true;
     speaker->volume = 0.4f;
+    speaker->outputAudioMixerGroup = "GameSound";  // follows the sound setting
     if (const auto* clips = vehicle.runtime().FindService<engine::ClipLibrary>()) {
         speaker->clip = clips->Find(kind == HoverKind::Car ? "carEngine" : "hoverHum");
     }
