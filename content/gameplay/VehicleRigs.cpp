@@ -7,6 +7,7 @@
 #include "content/models/ModelKit.h"
 #include "content/models/ModelMeshBuilder.h"
 #include "core/GameLayers.h"
+#include "core/GameManager.h"
 #include "missions/CollectCoins.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -374,7 +375,9 @@ GameObject* AddVehicleCamera(engine::Runtime& runtime, engine::Transform& group,
     auto* camera = o->AddComponent<engine::Camera>();
     camera->fieldOfView = 62.0f;
     camera->nearClipPlane = 0.3f;
-    camera->farClipPlane = 150.0f;
+    // As far as the player's setting lets the other cameras see.
+    const game::GameManager* gm = game::GameManager::Instance();
+    camera->farClipPlane = gm != nullptr ? gm->GetCameraFar() : 150.0f;
     camera->cullingMask = kWorldLayers;
     auto* follow = o->AddComponent<engine::VehicleFollowCamera>();
     TuneVehicleCamera(*follow, vehicle, kind);
