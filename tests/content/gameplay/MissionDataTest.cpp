@@ -92,6 +92,40 @@ TEST(MissionDataTest, BadDataKeepsItsDefaultsWithALogLine) {
     }
 }
 
+// Whether a point lies inside one of the city's buildings (with a margin for the camera).
+bool InsideBuilding(const engine::Vector3& p) {
+    constexpr float kMargin = 2.0f;
+    for (const Building& b : City().buildings) {
+        for (const Tier& t : b.tiers) {
+            if (p.x > t.rect.minX - kMargin && p.x < t.rect.maxX + kMargin &&
+                p.z > t.rect.minZ - kMargin && p.z < t.rect.maxZ + kMargin &&
+                p.y > t.bottom - kMargin && p.y < t.top + kMargin) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(MissionDataTest, EveryIntroFliesClearOfTheBuildingsAndAboveTheGround) {
+    engine::Runtime rt;
+    for (int id = 1; id <= 30; ++id) {
+        rt.BeginBuild();
+        engine::GameObject* group = BuildMissionGroup(rt, &City(), LoadMission(id), nullptr);
+        rt.EndBuild();
+        const auto* route = group->GetComponent<game::LevelsData>()
+                                ->CameraPath->GetComponent<engine::PathFollower>();
+        // The flight as the route follower flies it, curves included.
+        for (int k = 0; k <= 200; ++k) {
+            const float t = route->passDuration() * static_cast<float>(k) / 200.0f;
+            const engine::Vector3 at = route->PositionAt(t);
+            EXPECT_FALSE(InsideBuilding(at))
+                << "mission " << id << " at " << t << " s: " << at.x << " " << at.y << " " << at.z;
+            EXPECT_GT(at.y, 0.8f) << "mission " << id << " at " << t << " s";
+        }
+    }
+}
+
 class MissionBuilderTest : public ::testing::Test {
 protected:
     engine::GameObject* Build(const std::string& text) {
