@@ -262,11 +262,11 @@ void BuildNotice(GamePlayBuild& b) {
     const Vector2 size{820.0f, 420.0f};
     engine::Transform* window =
         ui.Rectangle(dim->transform(), "Window", {0, 0}, size, menu_look::kCard)->transform();
-    engine::Text* message = ui.Label(window, "Message", {0, 60.0f}, {740.0f, 120.0f}, 46, "");
+    engine::Text* message = ui.Label(window, "Message", {0, 30.0f}, {740.0f, 120.0f}, 46, "");
     message->fontStyle = engine::FontStyle::Bold;
     message->color = menu_look::kGold;
     EdgeLines(ui, window, size);
-    Icon(ui, window, "Coin", {0, 170.0f}, 90.0f, hud_icons::kCoin, menu_look::kGold);
+    Icon(ui, window, "Coin", {0, 135.0f}, 84.0f, hud_icons::kCoin, menu_look::kGold);
     engine::Button* ok = IconButton(ui, window, "OkButton", {0, -120.0f}, {300.0f, 100.0f},
                                     hud_icons::kPlay, "GREAT", menu_look::kAccept);
     ok->onClick.AddOperation(b.hud, "CloseRewardCompleteNotification");
