@@ -165,7 +165,11 @@ void CityPopulation::Start() {
 // The frame ------------------------------------------------------------------------------------
 
 float CityPopulation::simulationRadius() const {
-    return std::max(minRadius, view_.farDistance() + viewMargin);
+    return std::max(minRadius, view_.farDistance() * liveShare);
+}
+
+float CityPopulation::outerRadius() const {
+    return std::max(simulationRadius(), view_.farDistance() + viewMargin);
 }
 
 float CityPopulation::FlatDistance(const engine::Vector3& p) const {
@@ -215,17 +219,18 @@ void CityPopulation::Housekeep(float dt) {
     FindHero();
     RebuildLost();
     const float radius = simulationRadius();
+    const float outer = outerRadius();
     const float walkerRadius = radius * walkerRadiusShare;
     carsActive_ = walkersActive_ = carsNear_ = walkersNear_ = offMesh_ = 0;
     engineDistance_.assign(cars_.size(), engine::Mathf::Infinity);
     for (CarSlot& slot : cars_) {
-        if (const Fate fate = CheckCar(slot, dt, radius); fate != Fate::Keep) {
+        if (const Fate fate = CheckCar(slot, dt, radius, outer); fate != Fate::Keep) {
             ++recycledFor_[static_cast<int>(fate)];
             RecycleCar(slot);
         }
     }
     for (WalkerSlot& slot : walkers_) {
-        if (const Fate fate = CheckWalker(slot, dt, walkerRadius); fate != Fate::Keep) {
+        if (const Fate fate = CheckWalker(slot, dt, walkerRadius, outer); fate != Fate::Keep) {
             ++recycledFor_[static_cast<int>(fate)];
             RecycleWalker(slot);
         }
@@ -260,7 +265,8 @@ void CityPopulation::HearNearestEngines() {
 
 void CityPopulation::WakeSleepers(float radius) {
     // A little farther out than the traffic, so a guard is not switched on and off at the edge.
-    const float wake = radius * 1.1f;
+    (void)radius;
+    const float wake = outerRadius();
     for (const ObjectRef& ref : sleepers_) {
         if (engine::GameObject* o = ref.get()) {
             const bool near = FlatDistance(o->transform()->position()) < wake;
@@ -273,6 +279,9 @@ void CityPopulation::WakeSleepers(float radius) {
 
 void CityPopulation::PoseWalkers() {
     ++frames_;
+    if (!poseWalkers) {
+        return;
+    }
     for (WalkerSlot& slot : walkers_) {
         engine::Animator* animator = slot.animator.get();
         const engine::GameObject* o = slot.object.get();
@@ -302,7 +311,7 @@ bool CityPopulation::Stuck(engine::Vector3& progressAt, float& still, const engi
     return still > stuckTime;
 }
 
-CityPopulation::Fate CityPopulation::CheckCar(CarSlot& slot, float dt, float radius) {
+CityPopulation::Fate CityPopulation::CheckCar(CarSlot& slot, float dt, float radius, float outer) {
     engine::GameObject* o = slot.object.get();
     if (!InPlay(o)) {
         return Fate::Keep;
@@ -329,7 +338,10 @@ CityPopulation::Fate CityPopulation::CheckCar(CarSlot& slot, float dt, float rad
     if (yanked) {
         return Fate::Keep;  // it is flying; its own recovery brings it back
     }
-    if (d > radius) {
+    // Beyond the radius a car heading away and out of sight goes; one on its way in stays.
+    const bool leaving = d > slot.lastDistance;
+    slot.lastDistance = d;
+    if (d > outer || (d > radius && leaving && !view_.Sees(runtime(), p, kCarRadius, true))) {
         return Fate::Far;
     }
     const engine::NavMeshAgent* agent = slot.agent.get();
@@ -342,7 +354,8 @@ CityPopulation::Fate CityPopulation::CheckCar(CarSlot& slot, float dt, float rad
     return Fate::Keep;
 }
 
-CityPopulation::Fate CityPopulation::CheckWalker(WalkerSlot& slot, float dt, float radius) {
+CityPopulation::Fate CityPopulation::CheckWalker(WalkerSlot& slot, float dt, float radius,
+                                                 float outer) {
     engine::GameObject* o = slot.object.get();
     if (!InPlay(o)) {
         return Fate::Keep;
@@ -355,7 +368,9 @@ CityPopulation::Fate CityPopulation::CheckWalker(WalkerSlot& slot, float dt, flo
         return Fate::Fallen;
     }
     const bool thrown = slot.walk && slot.walk->CanMoveToPlayer;
-    if (d > radius) {
+    const bool leaving = d > slot.lastDistance;
+    slot.lastDistance = d;
+    if (d > outer || (d > radius && leaving && !view_.Sees(runtime(), p, 1.0f, true))) {
         return Fate::Far;
     }
     const engine::NavMeshAgent* agent = slot.agent.get();
@@ -534,6 +549,7 @@ void CityPopulation::PlaceCar(CarSlot& slot, const SpawnGrid::Entry& spot) {
         at, Facing(spot.position, ring.points[static_cast<size_t>(next)]));
     slot.last = slot.progressAt = at;
     slot.still = 0.0f;
+    slot.lastDistance = FlatDistance(at);
     o->SetActive(true);
 }
 
@@ -553,6 +569,7 @@ void CityPopulation::PlaceWalker(WalkerSlot& slot, const SpawnGrid::Entry& spot)
     o->transform()->SetPositionAndRotation(spot.position, Facing(spot.position, towards));
     slot.progressAt = spot.position;
     slot.still = 0.0f;
+    slot.lastDistance = FlatDistance(spot.position);
     o->SetActive(true);
 }
 
@@ -610,12 +627,16 @@ void CityPopulation::FillCars(float radius) {
         SpawnGrid::Entry spot;
         // Far out of sight first; where that finds nothing (the edge of the city, a long
         // straight street) nearer, still out of sight.
+        // Into the fog too, beyond the radius: a car coming out of it drives into the streets.
+        const float farthest = std::max(radius * 0.95f, outerRadius() * 0.92f);
         if ((settling && PickSpot(ringGrid_, kOpeningNearest, radius * 0.9f, true, true, spot)) ||
-            PickSpot(ringGrid_, radius * spawnShare, radius * 0.95f, true, false, spot) ||
-            PickSpot(ringGrid_, kHiddenNearest, radius * 0.95f, true, false, spot)) {
+            PickSpot(ringGrid_, radius * spawnShare, farthest, true, false, spot) ||
+            PickSpot(ringGrid_, kHiddenNearest, farthest, true, false, spot)) {
             PlaceCar(slot, spot);
             ++carsActive_;
             ++brought;
+        } else {
+            return;  // no free spot for this car, none for the next either
         }
     }
 }
@@ -641,6 +662,8 @@ void CityPopulation::FillWalkers(float radius) {
             PlaceWalker(slot, spot);
             ++walkersActive_;
             ++brought;
+        } else {
+            return;
         }
     }
 }
@@ -726,6 +749,7 @@ void CityPopulation::Pace() {
 
 void CityPopulation::DumpState(engine::DumpWriter& out) const {
     out.Field("simulationRadius", simulationRadius());
+    out.Field("outerRadius", outerRadius());
     out.Field("cameraX", view_.position().x);
     out.Field("cameraY", view_.position().y);
     out.Field("cameraZ", view_.position().z);

@@ -46,8 +46,12 @@ public:
     // How many, how far (filled in by the builder).
     int carsWanted = 30;
     int walkersWanted = 34;
-    float viewMargin = 20.0f;  // the simulation radius is the camera's far distance plus this
-    float minRadius = 120.0f;  // ... and never less than this
+    // Cars and people live within this share of the camera's far distance (the simulation
+    // radius, never less than minRadius): beyond it, what nobody sees goes back to the pool.
+    // Beyond the far distance plus viewMargin everything goes back, seen or not.
+    float liveShare = 0.8f;
+    float minRadius = 120.0f;
+    float viewMargin = 20.0f;
     float walkerRadiusShare = 0.65f;  // walkers live within this share of the car radius
     float spawnShare = 0.6f;          // nothing is brought out nearer than this share of it
     float carSpacing = 16.0f;         // at least this far from another car when brought out
@@ -63,6 +67,7 @@ public:
     // third: at that size in the fog nobody tells 30 or 20 poses a second from 60.
     float fullAnimation = 45.0f;
     float thirdAnimation = 80.0f;
+    bool poseWalkers = true;  // false leaves the walkers' animators as someone else set them
     uint64_t seed = 1;
 
     ObjectRef policeHelicopter;  // its Player is kept on the hero in use
@@ -82,6 +87,7 @@ public:
 
     // Read back (the state dump, tests, benchmarks).
     float simulationRadius() const;
+    float outerRadius() const;
     int carsActive() const { return carsActive_; }
     int walkersActive() const { return walkersActive_; }
     int carsNear() const { return carsNear_; }
@@ -118,6 +124,7 @@ private:
         engine::Vector3 last;
         engine::Vector3 progressAt;
         float still = 0.0f;
+        float lastDistance = 0.0f;  // from the camera, at the last check
     };
     struct WalkerSlot {
         ObjectRef object;
@@ -128,6 +135,7 @@ private:
         ObjectRef group;
         engine::Vector3 progressAt;
         float still = 0.0f;
+        float lastDistance = 0.0f;
     };
     // What becomes of a car or walker at a check, and why it goes back to the pool.
     enum class Fate { Keep, Far, Stuck, OffMesh, Fallen, Thrown, Count };
@@ -139,8 +147,8 @@ private:
     float TurnSpeed(const CarSlot& slot, float cruise) const;
     void Housekeep(float dt);
     void FindHero();
-    Fate CheckCar(CarSlot& slot, float dt, float radius);
-    Fate CheckWalker(WalkerSlot& slot, float dt, float radius);
+    Fate CheckCar(CarSlot& slot, float dt, float radius, float outer);
+    Fate CheckWalker(WalkerSlot& slot, float dt, float radius, float outer);
     bool Stuck(engine::Vector3& progressAt, float& still, const engine::Vector3& now,
                float dt) const;
     void RecycleCar(CarSlot& slot);

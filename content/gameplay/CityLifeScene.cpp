@@ -205,6 +205,7 @@ void BuildCityLife(GamePlayBuild& b) {
     life->seed = s.seed;
     life->carsWanted = s.carsWanted;
     life->walkersWanted = s.walkersWanted;
+    life->liveShare = s.liveShare;
     life->viewMargin = s.viewMargin;
     life->minRadius = s.minRadius;
     life->spawnShare = s.spawnShare;

@@ -155,6 +155,7 @@ CityLifeSettings ReadCityLifeSettings(std::string_view text) {
     Integer(t, "wanted", s.carsWanted, 0, 200);
     Integer(t, "gangsterCars", s.gangsterCars, 0, 20);
     Span(t, "cruise", s.cruiseMin, s.cruiseMax, 1.0f, 40.0f);
+    Number(t, "liveShare", s.liveShare, 0.3f, 1.5f);
     Number(t, "viewMargin", s.viewMargin, 0.0f, 200.0f);
     Number(t, "minRadius", s.minRadius, 30.0f, 1000.0f);
     Number(t, "spawnShare", s.spawnShare, 0.1f, 0.95f);

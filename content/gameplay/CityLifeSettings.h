@@ -18,9 +18,10 @@ struct CityLifeSettings {
     int carsWanted = 30;
     int gangsterCars = 3;                       // of the pool, driving the rings like the others
     float cruiseMin = 9.0f, cruiseMax = 12.5f;  // units per second
-    float viewMargin = 20.0f;  // the simulation radius: the camera's far distance plus this
-    float minRadius = 120.0f;
-    float spawnShare = 0.6f;  // brought into play no nearer than this share of the radius
+    float liveShare = 0.8f;    // the simulation radius: this share of the camera's far distance
+    float minRadius = 120.0f;  // ... at least
+    float viewMargin = 20.0f;  // beyond the far distance plus this, everything goes back
+    float spawnShare = 0.6f;   // brought into play no nearer than this share of the radius
     float carSpacing = 16.0f;
     float cornerSpeed = 5.5f;
     float carMass = 1200.0f;

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -134,13 +136,21 @@ TEST_F(CityLifeSceneTest, TheStreetsStayBusyRoundTheHeroWhereverItGoes) {
         w.Run(12.0);  // the pool brings the streets round the new place into play
         for (int sample = 0; sample < 6; ++sample) {
             w.Run(5.0);
-            EXPECT_GE(life->carsActive(), life->carsWanted * 7 / 10)
+            if (std::getenv("CITYLIFE_TRACE") != nullptr) {
+                std::printf("at %.0f %.0f: cars %d (%d near), walkers %d (%d near)\n", stop.x,
+                            stop.z, life->carsActive(), life->carsNear(), life->walkersActive(),
+                            life->walkersNear());
+            }
+            EXPECT_GE(life->carsActive(), life->carsWanted * 8 / 10)
                 << "at " << stop.x << ", " << stop.z;
             EXPECT_GE(life->walkersActive(), life->walkersWanted * 7 / 10)
                 << "at " << stop.x << ", " << stop.z;
+            // Round the hero itself, not only somewhere in the radius.
+            EXPECT_GE(life->carsNear(), 8);
+            EXPECT_GE(life->walkersNear(), 10);
             EXPECT_EQ(life->agentsOffMesh(), 0);
             const Vector3 focus = life->view().position();
-            const float radius = life->simulationRadius();
+            const float radius = life->outerRadius();
             for (engine::NavMeshAgent* agent : w.InPlay<engine::NavMeshAgent>()) {
                 const GameObject* o = agent->gameObject();
                 const Vector3 p = o->transform()->position();
