@@ -65,8 +65,8 @@ public:
     int enginesHeard = 3;  // only the nearest few play: every voice costs mixing
     // People farther than this are posed every other frame, farther than the second every
     // third: at that size in the fog nobody tells 30 or 20 poses a second from 60.
-    float fullAnimation = 45.0f;
-    float thirdAnimation = 80.0f;
+    float fullAnimation = 30.0f;
+    float thirdAnimation = 60.0f;
     bool poseWalkers = true;  // false leaves the walkers' animators as someone else set them
     uint64_t seed = 1;
 

@@ -23,7 +23,6 @@
 #include "content/gameplay/GamePlayBuild.h"
 #include "content/models/ModelTemplates.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -216,13 +215,6 @@ int CountFrames(int frames, const std::string& config, const std::string& dir) {
         scene->runtime().Frame(FreeRoaming::kFrameStep);
     }
     CALLGRIND_STOP_INSTRUMENTATION;
-    if (std::getenv("CITYLIFE_VOICES") != nullptr) {
-        for (auto* a : scene->runtime().FindObjectsOfType<engine::AudioSource>()) {
-            if (a->isPlaying()) {
-                std::printf("playing %s\n", a->gameObject()->path().c_str());
-            }
-        }
-    }
     return 0;
 }
 
