@@ -28,6 +28,12 @@ public:
     void SetCheckPoints();
     void CheckLevel();
     void UpdateNextCheckPoints();
+
+private:
+    void CollectCoin(engine::GameObject& coin);
+    void ReachCheckPoint(engine::GameObject& checkPoint);
+    // The checkpoint at `index`, or none when a count set from outside runs past the list.
+    engine::Ref<engine::GameObject> CheckPointAt(int index) const;
 };
 
 }  // namespace game

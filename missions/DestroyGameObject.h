@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/Vector3.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +20,10 @@ public:
     engine::Ref<engine::GameObject> explodedBodyInstance;  // the wreck placed
     bool isDestroyed = false;
     bool destroyOnStart = false;
+    // The blast shown and heard where the object goes up (a template and a clip by name;
+    // empty for none).
+    std::string explosionEffect = "Explosion";
+    std::string explosionSound = "explosion";
 
     DestroyGameObject();
 
@@ -32,6 +37,11 @@ public:
     void DestroyWithMoreDelay2();
     void CheckLevel();
     void CheckCarStatus();
+
+private:
+    // The blow-up's common part: the blast, and the wreck where the object stands.
+    void PlaceWreck();
+    void Blast(const engine::Vector3& at);
 };
 
 }  // namespace game

@@ -1,13 +1,19 @@
 #include "missions/DestroyObject.h"
 
+#include "platform/runtime/Runtime.h"
+
 namespace game {
 
 DestroyObject::DestroyObject() {
     Bind("DestroyThis", &DestroyObject::DestroyThis);
 }
 
-// Built with the mission flow.
-void DestroyObject::Start() {}
-void DestroyObject::DestroyThis() {}
+void DestroyObject::Start() {
+    Invoke("DestroyThis", static_cast<float>(WaitTimeBeforeDestroy));
+}
+
+void DestroyObject::DestroyThis() {
+    runtime().Destroy(gameObject());
+}
 
 }  // namespace game

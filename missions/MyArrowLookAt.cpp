@@ -1,8 +1,13 @@
 #include "missions/MyArrowLookAt.h"
 
+#include "platform/runtime/GameObject.h"
+
 namespace game {
 
-// Built with the mission flow.
-void MyArrowLookAt::Update() {}
+void MyArrowLookAt::Update() {
+    if (const engine::GameObject* t = target.get()) {
+        transform()->LookAt(*t->transform());
+    }
+}
 
 }  // namespace game

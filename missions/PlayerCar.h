@@ -8,6 +8,13 @@ namespace game {
 class PlayerCar : public engine::Component {
 public:
     void OnTriggerEnter(engine::Collider* other) override;
+
+    bool parked() const { return parked_; }
+
+private:
+    // The car touches the bay with several colliders, and may drive out and in again: the
+    // tutorial ends once.
+    bool parked_ = false;
 };
 
 }  // namespace game
