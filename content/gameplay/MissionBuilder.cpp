@@ -6,6 +6,9 @@
 #include "content/city/CityLayout.h"
 #include "content/gameplay/GamePlayBuild.h"
 #include "content/gameplay/MissionSpawns.h"
+#include "content/gameplay/ObjectiveMakers.h"
+#include "content/gameplay/ObjectivePatterns.h"
+#include "content/gameplay/ObjectiveSettings.h"
 #include "core/GameLayers.h"
 #include "missions/LevelManager.h"
 #include "missions/LevelsData.h"
@@ -31,20 +34,36 @@ Vector3 PointOf(const CityLayout* city, const MissionSpot& spot) {
     return ResolveSpot(city, spot).position;
 }
 
-GameObject* MakeSpawn(engine::Runtime& rt, const MissionSpawn& spawn, engine::Transform* parent,
-                      const MissionSpawnContext& context) {
-    const MissionPose pose = ResolveSpot(context.city, spawn.spot);
+// The spawn's name with its running number in place of a "#" (the copies of a pattern,
+// "Coin#" -> "Coin1", "Coin2", ...).
+std::string NameOf(const std::string& name, int index) {
+    const size_t mark = name.find('#');
+    return mark == std::string::npos
+               ? name
+               : name.substr(0, mark) + std::to_string(index) + name.substr(mark + 1);
+}
+
+GameObject* MakeSpawn(engine::Runtime& rt, const MissionSpawn& spawn, const MissionPose& pose,
+                      int index, engine::Transform* parent, const MissionSpawnContext& context) {
     GameObject* o = nullptr;
-    if (!spawn.templateName.empty()) {
+    const std::string name = NameOf(spawn.name, index);
+    if (!spawn.make.empty()) {
+        const ObjectiveSettings settings(spawn.settings, spawn.make + " " + name, context.city);
+        o = MakeObjectivePiece(spawn.make, settings, pose, parent, context, index);
+    } else if (!spawn.templateName.empty()) {
         o = engine::Resources::Of(rt).Instantiate(rt, spawn.templateName, pose.position,
                                                   pose.rotation, parent);
     }
     if (o == nullptr) {
-        o = rt.CreateObject(spawn.name.empty() ? "Spawn" : spawn.name, parent);
+        o = rt.CreateObject(name.empty() ? "Spawn" : name, parent);
         o->transform()->SetPositionAndRotation(pose.position, pose.rotation);
     }
-    o->name = spawn.name.empty() ? (spawn.templateName.empty() ? "Spawn" : spawn.templateName)
-                                 : spawn.name;
+    // A made piece keeps the name its maker gave it unless the spawn names it.
+    if (!name.empty()) {
+        o->name = name;
+    } else if (spawn.make.empty()) {
+        o->name = spawn.templateName.empty() ? "Spawn" : spawn.templateName;
+    }
     if (!spawn.tag.empty()) {
         o->tag = spawn.tag;
     }
@@ -57,25 +76,33 @@ GameObject* MakeSpawn(engine::Runtime& rt, const MissionSpawn& spawn, engine::Tr
     return o;
 }
 
-// The spawns of one list under `parent`, entered in the descriptor's lists they belong to.
+// The spawns of one list under `parent` (each repeated along its pattern), entered in the
+// descriptor's lists they belong to.
 void MakeSpawns(engine::Runtime& rt, const std::vector<MissionSpawn>& spawns,
                 engine::Transform* parent, const MissionSpawnContext& context,
                 game::LevelsData& mission) {
     for (const MissionSpawn& spawn : spawns) {
-        GameObject* o = MakeSpawn(rt, spawn, parent, context);
-        if (spawn.checkPoint) {
-            mission.CheckPoints.emplace_back(o);
+        const std::vector<MissionPose> poses =
+            PatternPoses(context.city, spawn.spot, spawn.pattern,
+                         "Level" + std::to_string(mission.levelID) + " " +
+                             (spawn.name.empty() ? spawn.templateName : spawn.name));
+        for (size_t k = 0; k < poses.size(); ++k) {
+            GameObject* o =
+                MakeSpawn(rt, spawn, poses[k], static_cast<int>(k) + 1, parent, context);
+            if (spawn.checkPoint) {
+                mission.CheckPoints.emplace_back(o);
+            }
+            if (spawn.arrowTarget) {
+                mission.ArrowTargets.emplace_back(o);
+            }
+            if (spawn.peopleToHit) {
+                mission.PeopleToHit.emplace_back(o);
+            }
+            if (spawn.helicopterPath) {
+                mission.HelicopterPath = o;
+            }
+            o->SetActive(spawn.active);
         }
-        if (spawn.arrowTarget) {
-            mission.ArrowTargets.emplace_back(o);
-        }
-        if (spawn.peopleToHit) {
-            mission.PeopleToHit.emplace_back(o);
-        }
-        if (spawn.helicopterPath) {
-            mission.HelicopterPath = o;
-        }
-        o->SetActive(spawn.active);
     }
 }
 

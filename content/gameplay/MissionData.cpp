@@ -139,6 +139,15 @@ MissionSpawn ReadSpawn(const json& value, const std::string& where) {
             }
         }
     }
+    r.String("make", spawn.make);
+    if (const json* pattern = r.Find("pattern")) {
+        if (pattern->is_object()) {
+            spawn.pattern = *pattern;
+        } else {
+            r.Bad("pattern", "an object");
+        }
+    }
+    spawn.settings = value;
     return spawn;
 }
 

@@ -41,6 +41,13 @@ struct MissionSpawn {
     bool peopleToHit = false;  // joins PeopleToHit, in file order
     bool helicopterPath = false;
     std::vector<MissionComponent> components;
+    // Built by one of the objective makers instead of a template ("gangsterCar",
+    // "armedPerson", "parkedVehicle", ...; see ObjectiveMakers.h), from `settings`.
+    std::string make;
+    // Repeats the spawn along a line, a street, a ramp's jump, an arc or a building's floors
+    // (see ObjectivePatterns.h); null for one spawn at the spot.
+    nlohmann::json pattern;
+    nlohmann::json settings = nlohmann::json::object();  // the spawn as written
 };
 
 // The intro camera's flight: the points it flies through, each looking at its own target

@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "content/city/CityLayout.h"
-#include "missions/CheckLevelOnPunchingMission.h"
-#include "missions/DestroyGameObject.h"
-#include "missions/DestroyHuman.h"
+#include "content/gameplay/ObjectiveComponents.h"
 #include "missions/StopFire.h"
 #include "platform/anim/PathFollower.h"
 #include "platform/runtime/GameObject.h"
@@ -85,27 +83,21 @@ struct Entry {
 // The components a mission file may put on its spawns, by type. New objective scripts join
 // here with the settings they read.
 const Entry kComponents[] = {
-    {"DestroyGameObject",
-     [](const MissionComponent& c, engine::GameObject& o, const MissionSpawnContext&) {
-         auto* d = o.AddComponent<game::DestroyGameObject>();
-         d->explodedBody = Text(c.settings, "explodedBody", "CarWreck");
-         d->destroyOnStart = Flag(c.settings, "destroyOnStart", false);
-     }},
-    {"DestroyHuman",
-     [](const MissionComponent& c, engine::GameObject& o, const MissionSpawnContext&) {
-         o.AddComponent<game::DestroyHuman>()->FiredBody =
-             Text(c.settings, "firedBody", "FiredBody");
-     }},
+    {"DestroyGameObject", objective_components::AddDestroyGameObject},
+    {"DestroyHuman", objective_components::AddDestroyHuman},
     {"StopFire",
      [](const MissionComponent& c, engine::GameObject& o, const MissionSpawnContext&) {
          auto* s = o.AddComponent<game::StopFire>();
          s->fire = Child(o, Text(c.settings, "fire", "fire"));
          s->smoke = Child(o, Text(c.settings, "smoke", "smoke"));
      }},
-    {"CheckLevelOnPunchingMission",
-     [](const MissionComponent&, engine::GameObject& o, const MissionSpawnContext&) {
-         o.AddComponent<game::CheckLevelOnPunchingMission>();
-     }},
+    {"CheckLevelOnPunchingMission", objective_components::AddPunchingMission},
+    {"KnockOutTarget", objective_components::AddKnockOutTarget},
+    {"CharacterIce", objective_components::AddCharacterIce},
+    {"CarIce", objective_components::AddCarIce},
+    {"HelicopterIce", objective_components::AddHelicopterIce},
+    {"DestroyObject", objective_components::AddDestroyObject},
+    {"PlayerCar", objective_components::AddPlayerCar},
     {"PathFollower", AddRoute},
 };
 
