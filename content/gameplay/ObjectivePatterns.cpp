@@ -89,9 +89,10 @@ std::vector<MissionPose> StreetLane(const ObjectiveSettings& s, const MissionSpo
 // Up the ramp's surface and on over the jump, on a curve that leaves the top edge at the
 // ramp's slope, peaks `rise` above it and comes down to the ground `reach` further on.
 std::vector<MissionPose> RampJump(const ObjectiveSettings& s, const CityLayout* city,
-                              const MissionSpot& spot) {
+                                  const MissionSpot& spot) {
     const Place* place = city != nullptr ? city->FindPlace(spot.place) : nullptr;
-    if (place == nullptr || place->size.z <= 0.0f) {
+    // Squares and parks have a size too: only a ramp's place says how long and high it is.
+    if (place == nullptr || spot.place.rfind("ramp.", 0) != 0 || place->size.z <= 0.0f) {
         engine::Log::Warning(
             "MISSION",
             s.where() + ": a ramp pattern needs a ramp's place, not \"" + spot.place + "\"");
