@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "missions/LevelManager.h"
 #include "missions/LevelsData.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Mathf.h"
 #include "platform/runtime/Runtime.h"
@@ -49,6 +50,7 @@ void ArrowFollowTarget::Awake() {
         model_ = model->gameObject();
         modelRest_ = model->localPosition();
         modelScale_ = model->localScale();
+        modelRotation_ = model->localRotation();
     }
 }
 
@@ -111,7 +113,7 @@ void ArrowFollowTarget::Update() {
         const Vector3 at = followed->transform()->position();
         self->SetPosition(at + Vector3(0.0f, HoverHeight(at.y), 0.0f));
     }
-    Bob();
+    Present();
 }
 
 float ArrowFollowTarget::HoverHeight(float height) const {
@@ -128,16 +130,33 @@ float ArrowFollowTarget::HoverHeight(float height) const {
     return hud != nullptr && hud->IsDriving ? kDrivingAbove : kOnFootAbove;
 }
 
-void ArrowFollowTarget::Bob() {
+// The flat arrow turns its face to the camera about the way it points (so it reads as an
+// arrow, not a sliver, whichever way it points), and bobs and breathes a little.
+void ArrowFollowTarget::Present() {
     GameObject* model = model_.get();
     if (model == nullptr) {
         return;
     }
+    engine::Transform* t = model->transform();
+    float roll = 0.0f;
+    if (const engine::Camera* camera = engine::Camera::main(runtime())) {
+        const Vector3 seen = transform()->InverseTransformPoint(camera->transform()->position());
+        if (seen.x * seen.x + seen.y * seen.y > 1e-6f) {
+            roll = std::atan2(-seen.x, seen.y) * engine::Mathf::Rad2Deg;
+            // Both faces look the same: the smaller turn will do.
+            if (roll > 90.0f) {
+                roll -= 180.0f;
+            } else if (roll < -90.0f) {
+                roll += 180.0f;
+            }
+        }
+    }
+    t->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, roll) * modelRotation_);
     const float phase = static_cast<float>(
         std::fmod(runtime().time().time, static_cast<double>(kBobPeriod)) / kBobPeriod);
     const float wave = std::sin(phase * 2.0f * engine::Mathf::PI);
-    model->transform()->SetLocalPosition(modelRest_ + Vector3(0.0f, kBobHeight * wave, 0.0f));
-    model->transform()->SetLocalScale(modelScale_ * (1.0f + kPulse * wave));
+    t->SetLocalPosition(modelRest_ + Vector3(0.0f, kBobHeight * wave, 0.0f));
+    t->SetLocalScale(modelScale_ * (1.0f + kPulse * wave));
 }
 
 int ArrowFollowTarget::TargetCount() {

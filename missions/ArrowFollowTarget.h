@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/Quaternion.h"
 #include "platform/runtime/Vector3.h"
 
 namespace engine {
@@ -35,12 +36,13 @@ public:
 private:
     // How far above a followed object at `height` the arrow hovers.
     float HoverHeight(float height) const;
-    void Bob();
+    void Present();
     static int TargetCount();
 
     engine::Ref<engine::GameObject> model_;  // the child "Arrow" that bobs, when there is one
     engine::Vector3 modelRest_;
     engine::Vector3 modelScale_ = engine::Vector3::one();
+    engine::Quaternion modelRotation_ = engine::Quaternion::identity();
 };
 
 }  // namespace game

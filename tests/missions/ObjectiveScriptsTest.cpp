@@ -3,9 +3,11 @@
 // reporting to the director's counters and the interface by the mission's rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/GameLayers.h"
 #include "missions/CheckLevelOnPunchingMission.h"
 #include "missions/CollectCoins.h"
 #include "missions/DestroyGameObject.h"
@@ -14,6 +16,7 @@
 #include "missions/PlayerCar.h"
 #include "missions/StopFire.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Resources.h"
 #include "tests/ui/HudSceneFixture.h"
 
@@ -209,6 +212,49 @@ TEST_F(ObjectiveScriptsTest, ADestructibleBlowsUpOnceWhicheverRequestComesFirst)
     EXPECT_FALSE(crate);
 }
 
+TEST_F(ObjectiveScriptsTest, AWreckLiesOnWhatIsUnderTheObjectLevel) {
+    // A gangster car rides above the road and a helicopter flies: their wrecks lie on the road
+    // and on the roof below, turned the way they were headed, not tilted.
+    struct Case {
+        Vector3 at;
+        Vector3 angles;
+        float ground;
+    };
+    for (const Case& c : {Case{{3.0f, 0.92f, 1.0f}, {0.0f, 80.0f, 0.0f}, 0.0f},
+                          Case{{-2.0f, 30.0f, 4.0f}, {15.0f, 200.0f, -10.0f}, 12.0f}}) {
+        SCOPED_TRACE(c.ground);
+        Boot();
+        rt->AddService<engine::PhysicsWorld>();
+        Choose(3);
+        Open();
+        RegisterRemains();
+        GameObject* road = Make("Road");
+        road->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+        road->AddComponent<engine::BoxCollider>()->size = {60.0f, 1.0f, 60.0f};
+        GameObject* roof = Make("Roof");
+        roof->layer = layers::RopeInteraction;
+        roof->transform()->SetPosition({-2.0f, 6.0f, 4.0f});
+        roof->AddComponent<engine::BoxCollider>()->size = {10.0f, 12.0f, 10.0f};
+        DestroyGameObject* target = Destructible("GangsterCar");
+        target->transform()->SetPositionAndRotation(c.at, engine::Quaternion::Euler(c.angles));
+        // Its own body is looked through.
+        target->gameObject()->AddComponent<engine::BoxCollider>()->size = {2.0f, 1.4f, 4.0f};
+        Frames(2);
+        target->DestroyCar();
+        Run(0.6);
+        GameObject* wreck = rt->Find("CarWreck(Clone)");
+        ASSERT_NE(wreck, nullptr);
+        const Vector3 p = wreck->transform()->position();
+        EXPECT_NEAR(p.x, c.at.x, 1e-3f);
+        EXPECT_NEAR(p.y, c.ground, 1e-3f);
+        EXPECT_NEAR(p.z, c.at.z, 1e-3f);
+        const Vector3 angles = wreck->transform()->eulerAngles();
+        EXPECT_NEAR(angles.y, c.angles.y, 1e-2f);
+        EXPECT_NEAR(std::fmod(angles.x + 180.0f, 360.0f), 180.0f, 1e-2f);
+        EXPECT_NEAR(std::fmod(angles.z + 180.0f, 360.0f), 180.0f, 1e-2f);
+    }
+}
+
 TEST_F(ObjectiveScriptsTest, BlownUpDestructiblesCountInTheMissionsThatCountThem) {
     struct Case {
         int mission;
@@ -402,16 +448,22 @@ TEST_F(ObjectiveScriptsTest, AKnockOutCountsMovesTheArrowAndTheBodyGoesLater) {
     EXPECT_FALSE(body);
 }
 
-TEST_F(ObjectiveScriptsTest, TheTutorialCarParksOnceAndTimedObjectsGoOnTime) {
+TEST_F(ObjectiveScriptsTest, TheTutorialEndsWhenItsCarReachesTheParkingBay) {
     Choose(1);
     gm->IsTutorialMode = true;
     Open();
     auto* car = Make("PlayerCar")->AddComponent<PlayerCar>();
     car->OnTriggerEnter(Touchable("Kerb", "Untagged"));
     EXPECT_FALSE(car->parked());
+    EXPECT_FALSE(gm->IsGameEnded);
     car->OnTriggerEnter(Touchable("ParkingBay", "Parking"));
     EXPECT_TRUE(car->parked());
+    EXPECT_TRUE(gm->IsGameEnded);
+}
 
+TEST_F(ObjectiveScriptsTest, ATimedObjectGoesOnTime) {
+    Choose(1);
+    Open();
     GameObject* wreck = Make("Wreck");
     wreck->AddComponent<DestroyObject>()->WaitTimeBeforeDestroy = 3;
     engine::Ref<GameObject> alive(wreck);
