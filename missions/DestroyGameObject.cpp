@@ -25,6 +25,8 @@ constexpr float kDestroyOnStartDelay = 3.0f;
 constexpr float kWreckAfterStart = 2.0f;
 constexpr float kCarDelay = 0.5f;
 constexpr float kLongDelay = 2.0f;
+// The fireball rises from over a car's roof, where the wreck does not hide it.
+constexpr float kBlastLift = 1.2f;
 // The blast's fire and smoke are gone by then.
 constexpr float kBlastLifetime = 5.0f;
 // How far below a floating object (a gangster car rides above the road, a helicopter flies)
@@ -150,7 +152,7 @@ void DestroyGameObject::PlaceWreck() {
     Vector3 position;
     Quaternion rotation;
     WreckPose(runtime(), *transform(), position, rotation);
-    Blast(transform()->position());
+    Blast(transform()->position() + Vector3(0.0f, kBlastLift, 0.0f));
     if (!explodedBody.empty()) {
         explodedBodyInstance = engine::Resources::Of(runtime()).Instantiate(runtime(), explodedBody,
                                                                             position, rotation);

@@ -73,6 +73,15 @@ GameObject* MakeSpawn(engine::Runtime& rt, const MissionSpawn& spawn, const Miss
     for (const MissionComponent& component : spawn.components) {
         AddMissionComponent(component, *o, context);
     }
+    // Parts of a template the spot has no use for (a fire on a wall needs no scorched ground).
+    const ObjectiveSettings settings(spawn.settings, name.empty() ? o->name : name, context.city);
+    for (const std::string& part : settings.Texts("hide", {})) {
+        if (engine::Transform* t = o->transform()->Find(part)) {
+            t->gameObject()->SetActive(false);
+        } else {
+            engine::Log::Warning("MISSION", o->name + " has no part \"" + part + "\" to hide");
+        }
+    }
     return o;
 }
 

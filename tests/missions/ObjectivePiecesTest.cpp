@@ -20,6 +20,7 @@
 #include "missions/DestroyGameObject.h"
 #include "missions/DestroyHuman.h"
 #include "missions/LevelsData.h"
+#include "missions/StopFire.h"
 #include "platform/kits/KnockOutTarget.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
@@ -188,7 +189,9 @@ TEST_F(ObjectivePiecesTest, RepeatedSpawnsAreNumberedAndJoinTheListsInOrder) {
          "place": "crossing.1.1", "roles": ["checkPoint", "arrowTarget"],
          "pattern": {"kind": "line", "to": "crossing.3.1", "count": 3}},
         {"template": "FinalCheckPoint", "name": "CheckPoint212", "place": "roof.1",
-         "roles": ["checkPoint"], "active": false}
+         "roles": ["checkPoint"], "active": false},
+        {"template": "FireSpot", "name": "FireSpot", "place": "fire.1.floor.2",
+         "hide": ["Scorch"], "components": [{"type": "StopFire"}]}
     ])");
     ASSERT_EQ(mission.CheckPoints.size(), 4u);
     EXPECT_EQ(mission.ArrowTargets.size(), 3u);
@@ -200,6 +203,14 @@ TEST_F(ObjectivePiecesTest, RepeatedSpawnsAreNumberedAndJoinTheListsInOrder) {
     }
     EXPECT_EQ(mission.CheckPoints[3]->name, "CheckPoint212");
     EXPECT_FALSE(mission.CheckPoints[3]->activeSelf());
+    // A fire on a wall without its scorched ground, still put out through its flames.
+    ASSERT_NE(Child("FireSpot/Scorch"), nullptr);
+    EXPECT_FALSE(Child("FireSpot/Scorch")->activeSelf());
+    EXPECT_TRUE(Child("FireSpot/fire")->activeSelf());
+    auto* fire = Child("FireSpot")->GetComponent<game::StopFire>();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->fire.get(), Child("FireSpot/fire"));
+    EXPECT_EQ(fire->smoke.get(), Child("FireSpot/smoke"));
 }
 
 TEST_F(ObjectivePiecesTest, MakersBuildDrivingCarsFightingPeopleTheHelicopterAndVehicles) {

@@ -155,7 +155,7 @@ public:
           {"template": "Coin", "name": "RampCoin#", "place": ")" +
                                  ramp + R"(",
            "pattern": {"kind": "ramp", "onRamp": 3, "inAir": 7, "rise": 2.5}},
-          {"template": "FireSpot", "name": "FireSpot#",
+          {"template": "FireSpot", "name": "FireSpot#", "scale": 1.8, "hide": ["Scorch"],
            "pattern": {"kind": "floors", "building": ")" +
                                  fire + R"(", "floors": [1, 2, 3]},
            "components": [{"type": "StopFire"}]},
@@ -182,16 +182,16 @@ public:
         Shot("coins-1-lane");
         const content::Place* r = city.FindPlace(ramp);
         std::printf("%s at %.1f %.1f %.1f heading %.0f size %.1f %.1f %.1f\n", ramp.c_str(),
-                    r->position.x, r->position.y, r->position.z, r->heading, r->size.x,
-                    r->size.y, r->size.z);
+                    r->position.x, r->position.y, r->position.z, r->heading, r->size.x, r->size.y,
+                    r->size.z);
         for (int k = 1; k <= 10; ++k) {
             if (GameObject* coin = Find("RampCoin" + std::to_string(k))) {
                 const Vector3 p = coin->transform()->position();
                 std::printf("  coin %d at %.1f %.1f %.1f\n", k, p.x, p.y, p.z);
             }
         }
-        Look(r->position + r->right() * 16.0f - r->forward() * 4.0f + Vector3(0.0f, 3.0f, 0.0f),
-             r->position + r->forward() * 12.0f + Vector3(0.0f, 2.0f, 0.0f));
+        Look(r->position + r->right() * 17.0f + r->forward() * 6.0f + Vector3(0.0f, 2.5f, 0.0f),
+             r->position + r->forward() * 10.0f + Vector3(0.0f, 2.0f, 0.0f));
         Shot("coins-2-ramp");
         const content::Place* f = city.FindPlace(fire);
         const content::Place* floor2 = city.FindPlace(fire + ".floor.2");
@@ -218,13 +218,14 @@ public:
             return;
         }
         const Vector3 v = van->transform()->position();
-        const Vector3 eye = start - city.start.forward() * 4.0f + Vector3(0.0f, 3.0f, 0.0f);
+        const Vector3 eye = start - city.start.forward() * 5.0f + city.start.right() * 4.0f +
+                            Vector3(0.0f, 1.8f, 0.0f);
         Look(eye, v);
         Shot("wreck-0-van");
         van->GetComponent<game::DestroyGameObject>()->DestroyCar();
-        Frames(0.65f);
+        Frames(0.75f);
         Shot("wreck-1-blast");
-        Frames(2.0f);
+        Frames(1.9f);
         Shot("wreck-2-wreck");
         Look(eye, man->transform()->position() + Vector3(0.0f, 1.0f, 0.0f));
         Shot("burn-0-man");
