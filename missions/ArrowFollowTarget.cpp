@@ -1,11 +1,13 @@
 #include "missions/ArrowFollowTarget.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/GameManager.h"
 #include "missions/LevelManager.h"
 #include "missions/LevelsData.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/DumpWriter.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Mathf.h"
 #include "platform/runtime/Runtime.h"
@@ -60,6 +62,16 @@ void ArrowFollowTarget::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
     }
+}
+
+void ArrowFollowTarget::DumpState(engine::DumpWriter& out) const {
+    const GameObject* target = Target.get();
+    const GameObject* followed = PositionToFollow.get();
+    out.Field("Target", target != nullptr ? target->path() : std::string());
+    out.Field("PositionToFollow", followed != nullptr ? followed->path() : std::string());
+    out.Field("TargetIndex", TargetIndex);
+    out.Field("TotalTargets", TotalTargets);
+    out.Field("CanLookAtPlayer", CanLookAtPlayer);
 }
 
 void ArrowFollowTarget::Start() {

@@ -33,6 +33,9 @@ public:
     void SetTotalTargets();
     void UpdateArrowTarget();
 
+    const char* StateName() const override { return "ArrowFollowTarget"; }
+    void DumpState(engine::DumpWriter& out) const override;
+
 private:
     // How far above a followed object at `height` the arrow hovers.
     float HoverHeight(float height) const;
