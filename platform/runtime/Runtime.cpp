@@ -72,7 +72,7 @@ void Runtime::Frame(float realStep) {
 
     // 2. Start, then Update.
     RunPendingStarts();
-    RunTicks<&Component::Update, &Component::wantsUpdate_>(updateList_);
+    RunTicks<&Component::Update, &Component::wantsUpdate_>(TickRoster::kUpdate);
 
     // 3. Delayed calls, then routines.
     scheduler_.RunDueCalls();
@@ -85,7 +85,7 @@ void Runtime::Frame(float realStep) {
 
     // 5. LateUpdate (objects made during this frame start first).
     RunPendingStarts();
-    RunTicks<&Component::LateUpdate, &Component::wantsLateUpdate_>(lateUpdateList_);
+    RunTicks<&Component::LateUpdate, &Component::wantsLateUpdate_>(TickRoster::kLateUpdate);
 
     // 6. Rendering, 7. end-of-frame routines.
     for (RuntimeSystem* s : systems_) {
@@ -126,7 +126,7 @@ void Runtime::RunFixedSteps() {
         clock_.deltaTime = step;
         clock_.fixedTime += step;
         RunPendingStarts();
-        RunTicks<&Component::FixedUpdate, &Component::wantsFixedUpdate_>(fixedUpdateList_);
+        RunTicks<&Component::FixedUpdate, &Component::wantsFixedUpdate_>(TickRoster::kFixedUpdate);
         for (RuntimeSystem* s : systems_) {
             s->FixedStep(*this, step);
         }
@@ -137,22 +137,19 @@ void Runtime::RunFixedSteps() {
 }
 
 template <void (Component::*Tick)(), bool Component::*Wants>
-void Runtime::RunTicks(std::vector<Component*>& list) {
+void Runtime::RunTicks(TickRoster::Tick tick) {
     // Components made during the loop wait for the next one (they have not started anyway).
-    for (size_t i = 0, n = list.size(); i < n; ++i) {
-        Component* c = list[i];
-        if (c == nullptr) {
-            continue;
+    roster_.ForEach(tick, components_.size(), [&](size_t slot) {
+        Component* c = components_[slot];
+        if (c == nullptr || !c->started_ || !c->enableCalled_ || c->pendingDestroy_ ||
+            c->objectLeaving_) {
+            return;
         }
+        (c->*Tick)();
         if (!(c->*Wants)) {
-            list[i] = nullptr;
-            tickListsHaveHoles_ = true;
-            continue;
+            roster_.Drop(tick, slot);  // it lacks the tick: its base version ran
         }
-        if (c->started_ && c->enableCalled_ && !c->pendingDestroy_ && !c->objectLeaving_) {
-            (c->*Tick)();
-        }
-    }
+    });
 }
 
 void Runtime::RunPendingStarts() {
@@ -334,13 +331,12 @@ void Runtime::Register(Component* component) {
     component->typeGroup_ = group->second;
     component->groupSlot_ = members.size();
     members.push_back(component);
-    fixedUpdateList_.push_back(component);
-    updateList_.push_back(component);
-    lateUpdateList_.push_back(component);
+    roster_.Add();
 }
 
 void Runtime::Unregister(Component* component) {
     components_[component->registryIndex_] = nullptr;
+    roster_.SetInPlay(component->registryIndex_, false);
     typeGroups_[component->typeGroup_][component->groupSlot_] = nullptr;
     componentsHaveHoles_ = true;
 }
@@ -359,6 +355,7 @@ void Runtime::BringIntoPlay(Component* c) {
     if (c->enabled_ && !c->enableCalled_ && !c->pendingDestroy_ &&
         c->gameObject_->activeInHierarchy_) {
         c->enableCalled_ = true;
+        roster_.SetInPlay(c->registryIndex_, true);
         c->OnEnable();
         if (!c->started_ && !c->queuedForStart_) {
             c->queuedForStart_ = true;
@@ -374,6 +371,7 @@ void Runtime::ComponentEnabled(Component* c) {
 void Runtime::ComponentDisabled(Component* c) {
     if (c->enableCalled_) {
         c->enableCalled_ = false;
+        roster_.SetInPlay(c->registryIndex_, false);
         c->OnDisable();
     }
 }
@@ -513,6 +511,7 @@ void Runtime::FreeObject(GameObject* object) {
 
 void Runtime::CompactComponents() {
     if (componentsHaveHoles_) {
+        roster_.Compact(components_);
         std::erase(components_, nullptr);
         for (size_t i = 0; i < components_.size(); ++i) {
             components_[i]->registryIndex_ = i;
@@ -524,36 +523,12 @@ void Runtime::CompactComponents() {
             }
         }
         componentsHaveHoles_ = false;
-        // The tick lists may still hold components freed this frame: rebuild them.
-        RebuildTickLists();
-    } else if (tickListsHaveHoles_) {
-        std::erase(fixedUpdateList_, nullptr);
-        std::erase(updateList_, nullptr);
-        std::erase(lateUpdateList_, nullptr);
     }
-    tickListsHaveHoles_ = false;
     // Object slots are compacted once they are mostly empty.
     if (liveObjects_ * 2 < objects_.size()) {
         std::erase(objects_, nullptr);
         for (size_t i = 0; i < objects_.size(); ++i) {
             objects_[i]->slot_ = i;
-        }
-    }
-}
-
-void Runtime::RebuildTickLists() {
-    fixedUpdateList_.clear();
-    updateList_.clear();
-    lateUpdateList_.clear();
-    for (Component* c : components_) {
-        if (c->wantsFixedUpdate_) {
-            fixedUpdateList_.push_back(c);
-        }
-        if (c->wantsUpdate_) {
-            updateList_.push_back(c);
-        }
-        if (c->wantsLateUpdate_) {
-            lateUpdateList_.push_back(c);
         }
     }
 }

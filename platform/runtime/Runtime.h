@@ -18,6 +18,7 @@
 #include "platform/runtime/RuntimeSystem.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/TickRoster.h"
 
 namespace engine {
 
@@ -198,10 +199,10 @@ private:
         }
         return m;
     }
-    // Runs one tick over its list; drops the components whose base tick ran (they lack it).
+    // Runs one tick over the components in play that have it; drops those whose base tick ran
+    // (they lack it).
     template <void (Component::*Tick)(), bool Component::*Wants>
-    void RunTicks(std::vector<Component*>& list);
-    void RebuildTickLists();
+    void RunTicks(TickRoster::Tick tick);
     void GoLive(GameObject* object);
     void ComponentEnabled(Component* c);
     void ComponentDisabled(Component* c);
@@ -243,12 +244,9 @@ private:
     mutable std::unordered_map<std::type_index, std::vector<int8_t>> typeMatches_;
     bool componentsHaveHoles_ = false;
     size_t liveObjects_ = 0;
-    // The components that may have each frame tick, in creation order: a component without
-    // one is dropped after its first call, so the loops touch only those that tick.
-    std::vector<Component*> fixedUpdateList_;
-    std::vector<Component*> updateList_;
-    std::vector<Component*> lateUpdateList_;
-    bool tickListsHaveHoles_ = false;
+    // Which components tick, by registry slot: the loops touch only those in play that have
+    // the tick (a component without one is dropped after its first call).
+    TickRoster roster_;
     std::vector<Component*> pendingStart_;
     // Weak, so a queued object freed meanwhile (a scene switch, a parent's destroy) is skipped.
     std::vector<Ref<GameObject>> pendingDestroy_;

@@ -245,5 +245,42 @@ TEST(FrameOrder, TicksReachTheirComponentsWhileObjectsComeAndGo) {
     EXPECT_EQ(churn.back()->calls, 1);
 }
 
+// A component's tick that switches others on and off mid-loop: one switched on ahead of it
+// ticks in the same loop, one behind it from the next frame, one switched off ahead does not
+// tick; across more components than one word of the tick roster holds.
+TEST(FrameOrder, ComponentsSwitchedDuringALoopTickByTheirPlaceInIt) {
+    EventLog log;
+    Runtime runtime;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 130; ++i) {
+        objects.push_back(runtime.CreateObject("O" + std::to_string(i)));
+        objects.back()->AddComponent<TickRecorder>(log, std::to_string(i));
+    }
+    RunFrames(runtime, 1);  // all started
+    objects[10]->SetActive(false);
+    objects[120]->SetActive(false);
+    auto* switcher = objects[64]->GetComponent<TickRecorder>();
+    switcher->onUpdate = [&] {
+        objects[10]->SetActive(true);
+        objects[120]->SetActive(true);
+        objects[100]->SetActive(false);
+        switcher->onUpdate = nullptr;
+    };
+    log.clear();
+    RunFrames(runtime, 1);
+    EventLog expected;
+    for (int i = 0; i < 130; ++i) {
+        if (i != 10 && i != 100) {
+            expected.push_back(std::to_string(i) + ".Update");
+        }
+    }
+    EXPECT_EQ(Only(log, ".Update"), expected);
+    log.clear();
+    RunFrames(runtime, 1);
+    EXPECT_EQ(Count(log, "10.Update"), 1u);
+    EXPECT_EQ(Count(log, "100.Update"), 0u);
+    EXPECT_EQ(Only(log, ".Update").size(), 129u);
+}
+
 }  // namespace
 }  // namespace engine::testing
