@@ -34,6 +34,11 @@ void AudioRenderer::Render(float* out, int frames) {
     consumed_.store(adoptedSerial_, std::memory_order_release);
 }
 
+void AudioRenderer::Skip() {
+    adoptedSerial_ = exchange_.TakeLatest().serial;
+    consumed_.store(adoptedSerial_, std::memory_order_release);
+}
+
 void AudioRenderer::GlideTo(Slot& slot, float target, int rampFrames) {
     if (target != slot.target || (slot.gain != target && slot.gainStep == 0.0f)) {
         slot.target = target;

@@ -31,6 +31,9 @@ public:
 
     // Audio thread: fills `frames` stereo frames (2 x frames floats), clamped to [-1, 1].
     void Render(float* out, int frames);
+    // With no output at all (never mixed): takes the newest frame as heard without mixing it,
+    // so only the clips that frame names are still in use.
+    void Skip();
 
 private:
     enum class SlotState : uint8_t { Free, Playing, Finished };

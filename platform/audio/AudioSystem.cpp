@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -15,11 +16,18 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::
     sources_.reserve(64);
     resident_.reserve(32);
     std::string error;
-    if (backend_ != nullptr && !backend_->Open(renderer_, error)) {
+    if (backend_ == nullptr) {
+        // Headless: nobody hears it, so nothing is mixed.
+        backend_ = std::make_unique<HeadlessAudioBackend>();
+        backend_->Open(renderer_, error);
+        return;
+    }
+    if (!backend_->Open(renderer_, error)) {
         Log::Warning("AUDIO", "no sound device (" + error + "), running silent");
         backend_.reset();
     }
     if (backend_ == nullptr) {
+        // A window without a sound device still mixes, into nothing, what a player would hear.
         backend_ = std::make_unique<SilentAudioBackend>();
         backend_->Open(renderer_, error);
     }

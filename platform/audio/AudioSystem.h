@@ -22,7 +22,7 @@ class AudioSource;
 // (no sound card: SDL reports an ALSA error) is replaced by the silent one after one log line.
 class AudioSystem : public RuntimeSystem {
 public:
-    // No backend: silent, as headless runs want.
+    // No backend: headless, nothing mixed (sources still play by the loop's clock).
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend = nullptr);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;

@@ -10,6 +10,7 @@
 #include "AudioFixture.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioRenderer.h"
+#include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "tests/support/LogCapture.h"
 
@@ -78,6 +79,33 @@ TEST(AudioSystemTest, TheSdlBackendMixesOnSdlsThreadAndFallsBackWhenItCannotOpen
         EXPECT_STREQ(audio.backend().name(), "silent");
         EXPECT_EQ(log.lines.size(), 1u);
     }
+}
+
+// Headless (no backend asked for): nothing is mixed, yet sources keep time as always, and a
+// clip the game lets go of is released at the next frame, with no audio thread to wait for.
+TEST(AudioSystemTest, HeadlessPlaysByTheClockMixesNothingAndReleasesDroppedClips) {
+    Runtime runtime;
+    AudioSystem& audio = runtime.AddService<AudioSystem>();
+    EXPECT_STREQ(audio.backend().name(), "headless");
+    auto* source = runtime.CreateObject("Speaker")->AddComponent<AudioSource>();
+    std::weak_ptr<const AudioClip> watch;
+    {
+        // A tenth of a second.
+        AudioClipPtr clip = AudioClip::FromFloat("blip", 1, 44100, std::vector<float>(4410, 0.5f));
+        watch = clip;
+        source->PlayOneShot(clip);
+    }
+    runtime.Frame(0.05f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(audio.voiceCount(), 1);
+    EXPECT_FALSE(watch.expired());
+    runtime.Frame(0.05f);
+    runtime.Frame(0.05f);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(audio.voiceCount(), 0);
+    runtime.Frame(0.05f);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(static_cast<HeadlessAudioBackend&>(audio.backend()).framesTaken(), 4u);
 }
 
 // An audio thread that runs only when the test says so: it can be made to lag.
