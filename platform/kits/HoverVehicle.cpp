@@ -22,6 +22,14 @@ constexpr float kProbeReach = 2.0f;
 constexpr float kWaterProbeLift = 3.0f;
 // A height error beyond this many hover heights pushes no harder.
 constexpr float kMaxError = 3.0f;
+// Parked and this still (m/s, rad/s, share of the hover height off its height) for this many
+// steps, the vehicle goes to sleep; asleep, it looks at its ground every kRestProbeSteps steps
+// and wakes when the ground is more than kRestGap of the hover height away from where it was.
+constexpr float kRestSpeed = 0.02f;
+constexpr float kRestSpin = 0.02f;
+constexpr float kRestGap = 0.01f;
+constexpr int kStillSteps = 25;
+constexpr int kRestProbeSteps = 10;
 
 }  // namespace
 
@@ -104,10 +112,63 @@ void HoverVehicle::StandUpright() {
     }
 }
 
+bool HoverVehicle::Rest() {
+    if (canControl) {
+        resting_ = false;
+        stillSteps_ = 0;
+        return false;
+    }
+    if (!resting_) {
+        if (stillSteps_ < kStillSteps) {
+            return false;
+        }
+        // Still long enough: asleep where it is, with nothing pushing it.
+        body_->Sleep();
+        resting_ = true;
+        restSteps_ = 0;
+        restHeight_ = lastHeight_;
+        restWanted_ = lastWanted_;
+        restChange_ = transform()->lastChange();
+    } else if (!body_->IsSleeping() || transform()->lastChange() != restChange_) {
+        resting_ = false;  // bumped, moved or pushed: back to hovering
+        stillSteps_ = 0;
+        return false;
+    } else if (++restSteps_ >= kRestProbeSteps) {
+        restSteps_ = 0;
+        float height = 0.0f;
+        float wanted = hoverHeight;
+        if (!Probe(height, wanted) || wanted != restWanted_ ||
+            std::fabs(height - restHeight_) > kRestGap * wanted) {
+            body_->WakeUp();
+            resting_ = false;
+            stillSteps_ = 0;
+            return false;
+        }
+    }
+    throttle_ = 0.0f;
+    steering_ = 0.0f;
+    forwardSpeed_ = 0.0f;
+    return true;
+}
+
+void HoverVehicle::NoteStillness(float height, float wanted) {
+    const bool still = !canControl && hovering_ && body_->velocity().magnitude() < kRestSpeed &&
+                       body_->angularVelocity().magnitude() < kRestSpin &&
+                       std::fabs(height - wanted) < kRestGap * wanted;
+    stillSteps_ = still ? stillSteps_ + 1 : 0;
+    lastHeight_ = height;
+    lastWanted_ = wanted;
+}
+
 void HoverVehicle::FixedUpdate() {
     if (body_ == nullptr || body_->isKinematic) {
         throttle_ = 0.0f;
         steering_ = 0.0f;
+        resting_ = false;
+        stillSteps_ = 0;
+        return;
+    }
+    if (Rest()) {
         return;
     }
     StandUpright();
@@ -154,6 +215,7 @@ void HoverVehicle::FixedUpdate() {
     const float rate = turnSpeed * Mathf::Lerp(1.0f, turnAtTopSpeed, fast);
     const Vector3 w = body_->angularVelocity();
     body_->SetAngularVelocity({w.x, steering_ * rate * Mathf::Deg2Rad, w.z});
+    NoteStillness(height, wanted);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Component.h"
@@ -24,6 +26,11 @@ class Rigidbody;
 // Water is a trigger volume, not ground: with waterMask set, the top of a water volume on
 // those layers carries the vehicle waterHoverHeight above it, so a hover vehicle glides over
 // the harbour and back onto the quay instead of sinking.
+//
+// A parked vehicle (no control) that has come to rest at its height goes to sleep: the body
+// stops, nothing pushes it, and the ground under it is looked at only every few steps. It
+// wakes when it is taken into control, when something bumps or moves it, or when the ground
+// under it has changed.
 class HoverVehicle : public Component {
 public:
     bool canControl = false;
@@ -54,6 +61,8 @@ public:
     float throttle() const { return throttle_; }
     float steering() const { return steering_; }
     bool isHovering() const { return hovering_; }
+    // Parked, at rest and asleep.
+    bool isResting() const { return resting_; }
     // Speed along the facing (negative backwards), as of the last fixed step.
     float forwardSpeed() const { return forwardSpeed_; }
 
@@ -66,12 +75,26 @@ private:
     // The height of the pivot above whatever carries it (ground or water), within reach.
     bool Probe(float& height, float& wanted) const;
     void StandUpright();
+    // A parked vehicle: true while it rests (asleep, its ground unchanged).
+    bool Rest();
+    // Counts the steps it has been still at its height, parked.
+    void NoteStillness(float height, float wanted);
 
     Rigidbody* body_ = nullptr;
     float throttle_ = 0.0f;
     float steering_ = 0.0f;
     float forwardSpeed_ = 0.0f;
     bool hovering_ = false;
+    // Resting: the steps it has been still, the steps since it last looked at the ground while
+    // asleep, and the height over the ground it went to sleep at.
+    int stillSteps_ = 0;
+    int restSteps_ = 0;
+    float restHeight_ = 0.0f;
+    float restWanted_ = 0.0f;
+    float lastHeight_ = 0.0f;
+    float lastWanted_ = 0.0f;
+    uint64_t restChange_ = 0;  // its transform's change count when it went to sleep
+    bool resting_ = false;
 };
 
 }  // namespace engine

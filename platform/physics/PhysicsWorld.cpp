@@ -269,6 +269,9 @@ void PhysicsWorld::Place(Collider& c) {
     object->setWorldTransform(ShapeTransform(c, pose, o.kind == PhysicsObject::Kind::Controller));
     o.object = std::move(object);
     AddToBullet(o);
+    if (!o.mover && !o.trigger) {
+        WakeBodiesTouching(*o.object);
+    }
 }
 
 void PhysicsWorld::Unplace(Collider& c) {
@@ -282,6 +285,9 @@ void PhysicsWorld::Unplace(Collider& c) {
     } else if (c.object_ != nullptr) {
         PhysicsObject* o = c.object_;
         c.object_ = nullptr;
+        if (!o->mover && !o->trigger && o->object->getBroadphaseHandle() != nullptr) {
+            WakeBodiesTouching(*o->object);
+        }
         DeleteObject(*o);
     }
     c.shape_.reset();
@@ -455,6 +461,25 @@ void PhysicsWorld::CleanPairs(PhysicsObject& o) {
         bullet_->world.getPairCache()->cleanProxyFromPairs(proxy, &bullet_->dispatcher);
         bullet_->world.updateSingleAabb(o.object.get());
     }
+}
+
+void PhysicsWorld::WakeBodiesTouching(const btCollisionObject& object) {
+    // A body at rest is not looked at against still things: a wall put down, moved or taken away
+    // under it would go unnoticed until something else woke it.
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            PhysicsObject* o = OwnerOf(other);
+            if (o != nullptr && o->dynamic && !other->isActive()) {
+                other->activate(true);
+            }
+            return true;
+        }
+    } waker;
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 margin(kTouchDistance, kTouchDistance, kTouchDistance);
+    bullet_->broadphase.aabbTest(min - margin, max + margin, waker);
 }
 
 // Bodies ----------------------------------------------------------------------------------------
@@ -661,6 +686,10 @@ void PhysicsWorld::SyncSingle(PhysicsObject& o) {
         moved = true;
     }
     if (moved) {
+        const bool still = !o.mover && !o.trigger;
+        if (still) {
+            WakeBodiesTouching(*o.object);  // where it was
+        }
         o.position = pose.position;
         o.rotation = pose.rotation;
         o.scale = pose.scale;
@@ -668,6 +697,9 @@ void PhysicsWorld::SyncSingle(PhysicsObject& o) {
         o.object->setWorldTransform(
             ShapeTransform(c, pose, o.kind == PhysicsObject::Kind::Controller));
         bullet_->world.updateSingleAabb(o.object.get());
+        if (still) {
+            WakeBodiesTouching(*o.object);  // and where it went
+        }
     }
 }
 

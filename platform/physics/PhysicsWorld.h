@@ -16,6 +16,8 @@
 #include "platform/runtime/RuntimeSystem.h"
 #include "platform/runtime/Vector3.h"
 
+class btCollisionObject;
+
 namespace engine {
 
 class BulletWorld;
@@ -97,6 +99,8 @@ private:
     void DeleteObject(PhysicsObject& object);
     void Refilter(PhysicsObject& object);
     void CleanPairs(PhysicsObject& object);
+    // Sleeping dynamic bodies whose boxes touch this still object's box wake up.
+    void WakeBodiesTouching(const btCollisionObject& object);
 
     // Bodies.
     void RebuildCompound(Rigidbody& body);

@@ -54,6 +54,43 @@ TEST_F(HoverVehicleTest, SettlesAtItsHoverHeightAboveTheGround) {
     EXPECT_NEAR(at().y, 1.0f + hover->hoverHeight, 0.1f);
 }
 
+// Parked and still, the vehicle sleeps where it hovers; whatever could move it wakes it: the
+// ground going from under it, being taken into control, being placed, a body dropped on it.
+TEST_F(HoverVehicleTest, AParkedVehicleAtRestSleepsAndWakesWhenAnythingCouldMoveIt) {
+    GameObject* deck = Box("Deck", {0, 0.5f, 0}, {4, 1, 4});
+    auto settle = [&] { return RunUntil([&] { return hover->isResting(); }, 30.0f); };
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_NEAR(at().y, 1.0f + hover->hoverHeight, 0.02f);
+    const Vector3 rested = at();
+    Frames(100);
+    EXPECT_EQ(at(), rested) << "asleep, it does not drift";
+
+    runtime.Destroy(deck);  // the ground under it drops by a metre
+    EXPECT_TRUE(RunUntil([&] { return !hover->isResting(); }, 0.25f));
+    ASSERT_TRUE(settle());
+    EXPECT_NEAR(at().y, hover->hoverHeight, 0.02f);
+
+    hover->canControl = true;
+    forward->pressed = true;
+    Frames(50);
+    EXPECT_FALSE(hover->isResting());
+    EXPECT_GT(at().z, 1.0f) << "controlled, it rides off";
+    hover->canControl = false;
+    forward->pressed = false;
+    ASSERT_TRUE(settle());
+
+    board->transform()->SetPosition({5, 3, 0});
+    Frames(1);
+    EXPECT_FALSE(hover->isResting()) << "placed by hand";
+    ASSERT_TRUE(settle());
+    EXPECT_NEAR(at().x, 5.0f, 0.05f);
+
+    GameObject* crate = Box("Crate", {5, 3, 0}, {0.5f, 0.5f, 0.5f});
+    crate->AddComponent<Rigidbody>();
+    EXPECT_TRUE(RunUntil([&] { return !hover->isResting(); }, 1.0f)) << "a crate falls on it";
+}
+
 TEST_F(HoverVehicleTest, ThrottleAndSteeringComeFromTheHoldButtonsOnlyWhileControlled) {
     Frames(100);
     forward->pressed = true;

@@ -55,5 +55,28 @@ TEST_F(StillObjectsTest, ARestingKinematicBodyIsStoodOnLiftsWhenMovedAndFallsWhe
     EXPECT_LT(platform->transform()->position().y, 0.5f);  // released, it fell to the ground
 }
 
+// A body that fell asleep on a still collider is not left hanging when that collider goes or
+// moves away, and one put down through a sleeping body pushes it out.
+TEST_F(StillObjectsTest, ASleepingBodyWakesWhenAStillColliderItTouchesGoesMovesOrArrives) {
+    Ground();
+    GameObject* shelf = Box("Shelf", {0, 1, 0}, {2, 0.5f, 2});
+    GameObject* crate = BoxBody("Crate", {0, 2, 0});
+    auto* body = crate->GetComponent<Rigidbody>();
+    Frames(200);
+    ASSERT_TRUE(body->IsSleeping());
+    runtime.Destroy(shelf);
+    Frames(60);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.05f) << "fell to the ground";
+
+    Frames(200);
+    ASSERT_TRUE(body->IsSleeping());
+    GameObject* slab = Box("Slab", {5, 0.25f, 0}, {2, 0.5f, 2});
+    Frames(10);
+    EXPECT_TRUE(body->IsSleeping()) << "nothing near it changed";
+    slab->transform()->SetPosition({0, 0.25f, 0});  // slid in under it
+    Frames(60);
+    EXPECT_GT(crate->transform()->position().y, 0.7f) << "pushed up onto the slab";
+}
+
 }  // namespace
 }  // namespace engine::testing
