@@ -32,12 +32,15 @@ engine::KnockOutTarget& KnockOut(engine::GameObject& o) {
 void AddDestroyGameObject(const MissionComponent& c, engine::GameObject& o,
                           const MissionSpawnContext& context) {
     const ObjectiveSettings s = SettingsOf(c, o, context);
+    // A maker may have given the piece one already, with its own wreck: that stays the
+    // default.
     auto* d = o.GetComponent<game::DestroyGameObject>();
     if (d == nullptr) {
         d = o.AddComponent<game::DestroyGameObject>();
+        d->explodedBody = "CarWreck";
     }
-    d->explodedBody = s.Text("explodedBody", "CarWreck");
-    d->destroyOnStart = s.Flag("destroyOnStart", false);
+    d->explodedBody = s.Text("explodedBody", d->explodedBody);
+    d->destroyOnStart = s.Flag("destroyOnStart", d->destroyOnStart);
     d->explosionEffect = s.Text("explosion", d->explosionEffect);
 }
 

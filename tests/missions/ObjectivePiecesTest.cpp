@@ -218,7 +218,7 @@ TEST_F(ObjectivePiecesTest, MakersBuildDrivingCarsFightingPeopleTheHelicopterAnd
     game::LevelsData& mission = Build(R"([
         {"make": "gangsterCar", "place": "crossing.1.1", "model": "BombVan", "wreck": "VanWreck",
          "route": ["crossing.1.1", "crossing.2.1", "crossing.2.2"], "speed": 7,
-         "roles": ["peopleToHit", "arrowTarget"]},
+         "roles": ["peopleToHit", "arrowTarget"], "components": [{"type": "DestroyGameObject"}]},
         {"make": "armedPerson", "name": "Enemy", "place": "roof.2", "shooter": false,
          "components": [{"type": "CheckLevelOnPunchingMission", "onKnockOut": ["ChecKLevel", "DestroyMan"]},
                         {"type": "DestroyHuman", "countOnKnockOut": true}]},
@@ -227,7 +227,8 @@ TEST_F(ObjectivePiecesTest, MakersBuildDrivingCarsFightingPeopleTheHelicopterAnd
         {"make": "parkedVehicle", "kind": "car", "place": "parking.1"},
         {"make": "teleporter", "name": "Nothing", "place": "start"}
     ])");
-    // The van drives its route and blows up into its own wreck.
+    // The van drives its route and blows up into its own wreck (which the component listed
+    // without settings keeps).
     ASSERT_EQ(mission.PeopleToHit.size(), 1u);
     GameObject* van = mission.PeopleToHit[0].get();
     EXPECT_EQ(van->name, "GangsterCar");

@@ -27,6 +27,7 @@
 #include "missions/ArrowFollowTarget.h"
 #include "missions/DestroyGameObject.h"
 #include "missions/DestroyHuman.h"
+#include "missions/LevelManager.h"
 #include "missions/LevelsData.h"
 #include "missions/StopFire.h"
 #include "platform/kits/ThirdPersonCamera.h"
@@ -207,6 +208,23 @@ public:
             Shot("fire-2-one-out");
         }
         Look({}, {});
+        Collect();
+    }
+
+    // A waiting hoverboard moved onto a coin of the lane takes it for the mission.
+    void Collect() {
+        GameObject* board = rt_.Find("Vehicles/Parked/ParkedHoverBoard1/HoverBoard");
+        GameObject* coin = Find("LaneCoin3");
+        const game::LevelManager* director = game::LevelManager::Instance;
+        if (board == nullptr || coin == nullptr || director == nullptr) {
+            std::printf("no board or coin\n");
+            return;
+        }
+        const int before = director->CashCollected;
+        board->transform()->SetPosition(coin->transform()->position() + Vector3(0.0f, 0.6f, 0.0f));
+        Frames(0.2f);
+        std::printf("board on a coin: coin %s, cash %d -> %d\n",
+                    coin->activeSelf() ? "still there" : "taken", before, director->CashCollected);
     }
 
     void BlowUpAndBurn(const content::CityLayout& city) {
