@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "autopilot/MissionList.h"
+
 namespace app {
 namespace {
 
@@ -38,6 +40,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
+constexpr int kMaxCalls = 50;
+
 }  // namespace
 
 const char* UsageText() {
@@ -47,6 +51,8 @@ const char* UsageText() {
            "  glacivar --screenshot FILE.png [--seconds S] [--script FILE]\n"
            "  glacivar prefs list | get KEY | set KEY int|float|string VALUE | delete KEY | reset\n"
            "  glacivar notifications                    the scheduled reminders\n"
+           "  glacivar autoplay [--missions LIST] [--tutorial] [--calls N] [--window]\n"
+           "                                            the autopilot plays (LIST: 1-30, 7, 3,5,9-12)\n"
            "common:\n"
            "  --data-dir DIR           saved data (default $XDG_DATA_HOME/glacivar)\n"
            "  --platform desktop|android|ios\n"
@@ -58,6 +64,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
     Options& o = result.options;
     bool headless = false;
+    bool missionsGiven = false;
     auto fail = [&](std::string message) {
         result.error = std::move(message);
         return result;
@@ -85,6 +92,31 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             break;
         } else if (a == "notifications" && o.mode == RunMode::Window) {
             o.mode = RunMode::Notifications;
+        } else if (a == "autoplay" && o.mode == RunMode::Window) {
+            o.mode = RunMode::Autoplay;
+        } else if (a == "--missions" && o.mode == RunMode::Autoplay) {
+            std::string why;
+            if (!value(v)) {
+                return fail("--missions needs a list such as 1-30, 7 or 3,5,9-12");
+            }
+            const auto missions = autopilot::ParseMissionList(v, &why);
+            if (!missions) {
+                return fail("--missions: " + why);
+            }
+            o.autoplayMissions = *missions;
+            missionsGiven = true;
+        } else if (a == "--tutorial" && o.mode == RunMode::Autoplay) {
+            o.autoplayTutorial = true;
+        } else if (a == "--calls" && o.mode == RunMode::Autoplay) {
+            char* end = nullptr;
+            const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : -1;
+            if (v.empty() || end == nullptr || *end != '\0' || n < 1 || n > kMaxCalls) {
+                return fail("--calls needs a number of call missions from 1 to " +
+                            std::to_string(kMaxCalls));
+            }
+            o.autoplayCalls = static_cast<int>(n);
+        } else if (a == "--window" && o.mode == RunMode::Autoplay) {
+            o.autoplayWindow = true;
         } else if (a == "--help" || a == "-h") {
             o.mode = RunMode::Help;
             return result;
@@ -133,6 +165,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.mode == RunMode::Notifications) {
         if (headless || !o.screenshotPath.empty() || !o.scriptPath.empty()) {
             return fail("notifications only lists; it takes no run options");
+        }
+        return result;
+    }
+    if (o.mode == RunMode::Autoplay) {
+        if (headless || !o.screenshotPath.empty() || !o.scriptPath.empty() ||
+            !o.dumpPath.empty() || o.seconds) {
+            return fail("autoplay plays by itself; it takes no run options (--window shows it)");
+        }
+        // The whole career unless only the tutorial or calls were asked for.
+        if (!missionsGiven && !o.autoplayTutorial && o.autoplayCalls == 0) {
+            for (int m = 1; m <= 30; ++m) {
+                o.autoplayMissions.push_back(m);
+            }
         }
         return result;
     }

@@ -6,7 +6,7 @@
 
 namespace app {
 
-enum class RunMode { Window, Headless, Screenshot, Prefs, Notifications, Help };
+enum class RunMode { Window, Headless, Screenshot, Prefs, Notifications, Autoplay, Help };
 
 // What the command line asked for. Parsing never exits; errors come back as text.
 struct Options {
@@ -18,6 +18,12 @@ struct Options {
     std::string dataDir;  // "" = the default ($XDG_DATA_HOME/glacivar)
     std::string platform;  // "" = the settings file's, else desktop
     std::vector<std::string> prefsArgs;  // after "prefs"
+    // autoplay: the career missions to play (ascending), the tutorial, call missions, and
+    // whether to play in a window at real speed (else headless, as fast as it steps).
+    std::vector<int> autoplayMissions;
+    bool autoplayTutorial = false;
+    int autoplayCalls = 0;
+    bool autoplayWindow = false;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -1,7 +1,9 @@
 // glacivar: the command line. See README.md for the modes and DESIGN notes in docs/.
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 
+#include "app/AutoplayRunner.h"
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
 #include "app/Game.h"
@@ -161,6 +163,18 @@ int RunWindowed(const app::Options& options, const std::string& dataDir) {
     return exitCode;
 }
 
+// Autoplay in a window: real frame times, so a person watches it at real speed.
+int AutoplayWindow(engine::Runtime& runtime, const app::Options& options,
+                   const std::function<bool()>& step) {
+    app::WindowOptions window;
+    window.title = "Glacivar - autoplay";
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    window.beforeFrame = [&step](app::GameWindow& /*w*/, float /*dt*/) { return step(); };
+    return app::RunWindow(runtime, window);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,6 +211,12 @@ int main(int argc, char** argv) {
             return engine::ListNotifications(dataDir, std::cout);
         case app::RunMode::Headless:
             return RunHeadless(options, dataDir);
+        case app::RunMode::Autoplay:
+            if (options.autoplayWindow && !app::ProbeDisplay(&error)) {
+                app::PrintNoDisplay(error);
+                return 1;
+            }
+            return app::RunAutoplay(options, dataDir, std::cout, std::cerr, AutoplayWindow);
         case app::RunMode::Window:
         case app::RunMode::Screenshot:
             return RunWindowed(options, dataDir);

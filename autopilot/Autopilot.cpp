@@ -1,0 +1,219 @@
+#include "autopilot/Autopilot.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "autopilot/Menus.h"
+#include "autopilot/MissionPlans.h"
+#include "autopilot/plans/Plans.h"
+#include "core/GameManager.h"
+#include "core/LevelItem.h"
+#include "platform/runtime/Runtime.h"
+
+namespace autopilot {
+namespace {
+
+constexpr double kIntroLimit = 45.0;   // real seconds for a mission to hand over control
+constexpr double kAfterPlan = 8.0;     // game seconds to wait for the result once a plan ended
+constexpr double kOverTime = 30.0;     // game seconds past a mission's clock before giving up
+constexpr double kCallWait = 90.0;     // real seconds to wait for the city's next call
+
+std::string Seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", s);
+    return text;
+}
+
+int MissionTime(int mission) {
+    const game::GameManager* gm = game::GameManager::Instance();
+    if (gm != nullptr && mission >= 1 && mission <= static_cast<int>(gm->LevelsDataList.size())) {
+        return gm->LevelsDataList[mission - 1]->TimeSeconds;
+    }
+    return 150;
+}
+
+std::string SelectedName() {
+    const game::GameManager* gm = game::GameManager::Instance();
+    return gm != nullptr && gm->SelectedLevel ? gm->SelectedLevel->Name : std::string("?");
+}
+
+}  // namespace
+
+std::string MissionReport::Line() const {
+    return won ? name + " won in " + Seconds(seconds) + " s" : name + " not won: " + why;
+}
+
+Autopilot::Autopilot(engine::Runtime& runtime, AutoplayRequest request, std::ostream& out)
+    : pilot_(runtime), watch_(pilot_), request_(std::move(request)), out_(out) {
+    asked_ = request_.missions.size() + (request_.tutorial ? 1u : 0u) +
+             static_cast<size_t>(std::max(0, request_.calls));
+    runner_.Start(Run());
+}
+
+Autopilot::~Autopilot() {
+    runner_.Stop();
+    pilot_.hands.LetGoOfEverything();
+}
+
+bool Autopilot::Step() {
+    pilot_.hands.BeginFrame();
+    return runner_.Step();
+}
+
+int Autopilot::wins() const {
+    int n = 0;
+    for (const MissionReport& r : reports_) {
+        n += r.won ? 1 : 0;
+    }
+    return n;
+}
+
+int Autopilot::exitCode() const {
+    return static_cast<size_t>(wins()) == asked_ && reports_.size() == asked_ ? 0 : 3;
+}
+
+void Autopilot::Report(MissionReport report) {
+    out_ << report.Line() << std::endl;
+    pilot_.Note(report.Line());
+    reports_.push_back(std::move(report));
+}
+
+Task Autopilot::Run() {
+    if (!co_await ReachMainMenu(pilot_)) {
+        for (const int m : request_.missions) {
+            Report({"Level" + std::to_string(m), false, 0.0, "not reached"});
+        }
+    } else {
+        if (request_.tutorial) {
+            co_await PlayTutorialRun();
+        }
+        if (request_.calls > 0) {
+            co_await PlayCalls();
+        }
+        for (size_t i = 0; i < request_.missions.size(); ++i) {
+            const int next = i + 1 < request_.missions.size() ? request_.missions[i + 1] : 0;
+            co_await PlayCareerMission(request_.missions[i], next);
+        }
+    }
+    out_ << "won " << wins() << " of " << asked_ << " missions" << std::endl;
+    co_return exitCode() == 0;
+}
+
+Task Autopilot::PlayToTheEnd(Task plan, double limit, MissionReport& report) {
+    report.why = "not reached";
+    if (!co_await WaitUntil(pilot_, [this] { return watch_.State() != MissionState::Loading; },
+                            kIntroLimit)) {
+        co_return false;
+    }
+    const double start = pilot_.Time();
+    TaskRunner runner(std::move(plan));
+    double planEnded = -1.0;
+    report.why = "stuck";
+    while (true) {
+        const MissionState state = watch_.State();
+        if (state == MissionState::Won) {
+            report.won = true;
+            report.seconds = pilot_.Time() - start;
+            report.why.clear();
+            break;
+        }
+        if (state == MissionState::Failed || state == MissionState::TimeUp) {
+            report.why = ToString(state);
+            break;
+        }
+        DismissNotices(pilot_);
+        if (runner.running()) {
+            runner.Step();
+        } else if (planEnded < 0.0) {
+            planEnded = pilot_.Time();
+            pilot_.Note(std::string("plan ended ") + (runner.result() ? "done" : "unable"));
+        }
+        const double now = pilot_.Time();
+        if ((planEnded >= 0.0 && now - planEnded > kAfterPlan) || now - start > limit) {
+            break;
+        }
+        co_await NextFrame();
+    }
+    runner.Stop();
+    pilot_.hands.LetGoOfEverything();
+    co_return report.won;
+}
+
+Task Autopilot::PlayCareerMission(int mission, int next) {
+    MissionReport report;
+    report.name = "Level" + std::to_string(mission);
+    if (!pilot_.eyes.InGamePlay() || watch_.MissionId() != mission) {
+        if (pilot_.eyes.InGamePlay()) {
+            co_await QuitToMenu(pilot_);
+        }
+        if (!co_await StartFromMenu(pilot_, Mode::Career, mission)) {
+            report.why = "not reached";
+            Report(report);
+            co_return false;
+        }
+    }
+    pilot_.Note("playing " + report.name);
+    co_await PlayToTheEnd(PlanFor(mission)(pilot_, watch_), MissionTime(mission) + kOverTime,
+                          report);
+    Report(report);
+    const MissionState state = watch_.State();
+    if (state == MissionState::Won || state == MissionState::Failed ||
+        state == MissionState::TimeUp) {
+        const bool onward = report.won && next == mission + 1;
+        co_await LeaveResults(pilot_, onward ? Leave::Next : Leave::Home);
+    } else {
+        co_await QuitToMenu(pilot_);
+    }
+    co_return report.won;
+}
+
+Task Autopilot::PlayTutorialRun() {
+    MissionReport report;
+    report.name = "Tutorial";
+    if (!co_await StartFromMenu(pilot_, Mode::Tutorial, 0)) {
+        report.why = "not reached";
+        Report(report);
+        co_return false;
+    }
+    co_await PlayToTheEnd(PlayTutorial(pilot_, watch_), 600.0, report);
+    Report(report);
+    if (watch_.State() == MissionState::Won) {
+        co_await LeaveResults(pilot_, Leave::Next);  // the tutorial's Next is the menu
+    } else {
+        co_await QuitToMenu(pilot_);
+    }
+    co_return report.won;
+}
+
+Task Autopilot::PlayCalls() {
+    if (!co_await StartFromMenu(pilot_, Mode::FreeRoaming, 0)) {
+        for (int i = 1; i <= request_.calls; ++i) {
+            Report({"Call " + std::to_string(i), false, 0.0, "not reached"});
+        }
+        co_return false;
+    }
+    for (int i = 1; i <= request_.calls; ++i) {
+        MissionReport report;
+        report.name = "Call " + std::to_string(i);
+        if (!co_await WaitUntil(pilot_, [this] { return pilot_.hands.CanClick("AccpetCallMission"); },
+                                kCallWait) ||
+            !pilot_.hands.Click("AccpetCallMission")) {
+            report.why = "no call came";
+            Report(report);
+            continue;
+        }
+        report.name += " (" + SelectedName() + ")";
+        co_await PlayToTheEnd(PlayCallMission(pilot_, watch_), 600.0, report);
+        Report(report);
+        // The reward panel of a won call; roaming goes on.
+        co_await WaitUntil(pilot_, [this] { return pilot_.hands.Click("CloseOpenWorldMission"); },
+                           10.0);
+        if (watch_.State() == MissionState::Failed) {
+            break;  // a failed call ends the roaming
+        }
+    }
+    co_await QuitToMenu(pilot_);
+    co_return true;
+}
+
+}  // namespace autopilot

@@ -1,0 +1,39 @@
+#include "autopilot/Task.h"
+
+namespace autopilot {
+
+std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> self) const noexcept {
+    // The awaiting task goes on in the same frame; a finished root leaves nothing to resume.
+    if (std::coroutine_handle<> next = self.promise().continuation) {
+        return next;
+    }
+    return std::noop_coroutine();
+}
+
+Task::Handle Task::await_suspend(Handle caller) noexcept {
+    promise_type& p = handle_.promise();
+    p.continuation = caller;
+    p.runner = caller.promise().runner;
+    return handle_;
+}
+
+void TaskRunner::Start(Task task) {
+    root_ = std::move(task);
+    waiting_ = nullptr;
+    if (root_.valid()) {
+        root_.handle_.promise().runner = this;
+        waiting_ = root_.handle_;
+    }
+}
+
+bool TaskRunner::Step() {
+    if (!running() || !waiting_) {
+        return false;
+    }
+    const std::coroutine_handle<> next = std::exchange(waiting_, nullptr);
+    next.resume();
+    return running();
+}
+
+}  // namespace autopilot

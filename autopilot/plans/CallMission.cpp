@@ -1,0 +1,17 @@
+// A call mission of the free roaming: once accepted, its set-up comes into the city after a
+// short camera flight; then it is played like the career mission it copies.
+#include "autopilot/MissionPlans.h"
+#include "autopilot/Pilot.h"
+#include "autopilot/Watch.h"
+#include "autopilot/plans/Plans.h"
+
+namespace autopilot {
+
+Task PlayCallMission(Pilot& p, MissionWatch& watch) {
+    // The call's set-up registers itself and the controls come back after its flight.
+    co_await WaitReal(p, 8.0);
+    co_await WaitUntil(p, [&] { return p.eyes.Mission() != nullptr && watch.InControl(); }, 20.0);
+    co_return co_await FollowObjectives(p, watch);
+}
+
+}  // namespace autopilot
