@@ -60,7 +60,11 @@ void InstallGameServices(engine::Runtime& rt, const GameServicesConfig& config) 
     engine::ColliderPointer::Install(rt);
     // Rebuilt from the walkable geometry of each scene once it has loaded.
     if (rt.FindService<engine::NavMesh>() == nullptr) {
-        rt.AddService<engine::NavMesh>();
+        engine::NavMesh& navigation = rt.AddService<engine::NavMesh>();
+        // A big scene's mesh is built once per machine and loaded on later starts.
+        if (!config.dataDir.empty()) {
+            navigation.SetCacheDirectory(config.dataDir + "/navigation");
+        }
     }
     // Only a played window makes sound; a machine without a sound card falls back to
     // silence inside the audio system.

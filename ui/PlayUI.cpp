@@ -3,23 +3,31 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/GameUtils.h"
 #include "core/PrefKeys.h"
 #include "platform/anim/Animation.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/DumpWriter.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
+#include "ui/CallMissions.h"
 #include "ui/ControlLayout.h"
 #include "ui/ControlPanels.h"
+#include "ui/GunShop.h"
 #include "ui/HudTools.h"
 #include "ui/MissionBriefing.h"
 #include "ui/MissionCountdown.h"
 #include "ui/MissionResults.h"
 #include "ui/ObjectiveCounter.h"
+#include "ui/OverlayBackKey.h"
+#include "ui/OverlayClock.h"
+#include "ui/PauseMenu.h"
+#include "ui/PlaySettings.h"
 #include "ui/ResultsCountUp.h"
 #include "ui/ResultsNavigation.h"
 #include "ui/RewardOffers.h"
 #include "ui/RopeStock.h"
+#include "ui/TutorialGuide.h"
 
 namespace game {
 
@@ -35,7 +43,14 @@ PlayUI::PlayUI()
       results_(std::make_unique<MissionResults>(*this)),
       countUp_(std::make_unique<ResultsCountUp>(*this)),
       offers_(std::make_unique<RewardOffers>(*this)),
-      navigation_(std::make_unique<ResultsNavigation>(*this)) {
+      navigation_(std::make_unique<ResultsNavigation>(*this)),
+      clock_(std::make_unique<OverlayClock>(*this)),
+      pause_(std::make_unique<PauseMenu>(*this, *clock_)),
+      settings_(std::make_unique<PlaySettings>(*this)),
+      shop_(std::make_unique<GunShop>(*this, *clock_)),
+      calls_(std::make_unique<CallMissions>(*this)),
+      tutorial_(std::make_unique<TutorialGuide>(*this)),
+      backKey_(std::make_unique<OverlayBackKey>(*this, *pause_, *shop_, *calls_)) {
     Bind("SetMissionDescription", &PlayUI::SetMissionDescription);
     Bind("DisableDescription", &PlayUI::DisableDescription);
     Bind("UpdateCheckPointsText", &PlayUI::UpdateCheckPointsText);
@@ -120,6 +135,9 @@ PlayUI::PlayUI()
     Bind("OnPauseClick", &PlayUI::OnPauseClick);
     Bind("OnResumeClick", &PlayUI::OnResumeClick);
     Bind("OnHomeClickFromPause", &PlayUI::OnHomeClickFromPause);
+    Bind("OnSettingsButtonClicked", &PlayUI::OnSettingsButtonClicked);
+    Bind("OnSettingsPanelChangeLanguageClick", &PlayUI::OnSettingsPanelChangeLanguageClick);
+    Bind("OnControlSensitivityChanged", &PlayUI::OnControlSensitivityChanged);
     Bind("SetGraphicsHigh", &PlayUI::SetGraphicsHigh);
     Bind("SetGraphicsMedium", &PlayUI::SetGraphicsMedium);
     Bind("SetGraphicsLow", &PlayUI::SetGraphicsLow);
@@ -243,6 +261,10 @@ void PlayUI::Start() {
     SelectControls(stored(PrefKeys::UserControls, 0));
     seletedQuality = stored(PrefKeys::SelectedQuality, 1);
     seletedcontrols = stored(PrefKeys::UserControls, 0);
+    // The language list applied the saved language when it woke; it opens from the settings.
+    hud::SetActive(LanguageSelectionPanel, false);
+    // What the sensitivity slider returns to before a save in this scene.
+    selectedSensitivity = static_cast<float>(stored(GameUtils::QUALITY_LEVEL, 1));
 }
 
 // Cleared only while it still names this interface, so nothing dangles once the scene is
@@ -278,9 +300,24 @@ void PlayUI::DumpState(engine::DumpWriter& out) const {
     out.Field("currentDisplayScore", currentDisplayScore);
     out.Field("currentDisplayTime", currentDisplayTime);
     out.Field("TotalEarningInLevel", TotalEarningInLevel);
+    out.Field("SelectedGunIndex", SelectedGunIndex);
+    out.Field("currentGraphics", currentGraphics);
+    out.Field("IsMapUsed", IsMapUsed);
+    out.Field("IsRopeUsed", IsRopeUsed);
+    out.Field("IsArrowEnabled", IsArrowEnabled);
+    out.Field("IsEyeFireUsed", IsEyeFireUsed);
+    out.Field("IsJoystickDragUsed", IsJoystickDragUsed);
+    out.Field("IsSnowUsed", IsSnowUsed);
+    out.Field("IsCarPickShowed", IsCarPickShowed);
+    out.Field("IsCarUsed", IsCarUsed);
+    out.Field("IsCarParkingShowed", IsCarParkingShowed);
 }
 
-// An empty frame tick: the call missions' offer timer lives here.
-void PlayUI::Update() {}
+// The back key, the call missions' offer timer and the tutorial's cues.
+void PlayUI::Update() {
+    backKey_->Tick();
+    calls_->Tick();
+    tutorial_->Tick();
+}
 
 }  // namespace game

@@ -24,19 +24,26 @@ class Text;
 
 namespace game {
 
+class CallMissions;
 class CharctersMaterials;
 class ControlLayout;
 class ControlPanels;
 class GameUI;
+class GunShop;
 class MissionBriefing;
 class MissionCountdown;
 class MissionResults;
 class MyArrowLookAt;
 class ObjectiveCounter;
+class OverlayBackKey;
+class OverlayClock;
+class PauseMenu;
+class PlaySettings;
 class ResultsCountUp;
 class ResultsNavigation;
 class RewardOffers;
 class RopeStock;
+class TutorialGuide;
 
 // The one component behind the gameplay scene's interface: briefing, objective counter,
 // countdown, rope bar, control panels, results and rewards, pause, settings, gun shop, map
@@ -44,7 +51,8 @@ class RopeStock;
 // components reach it through Instance. It keeps the game's names for every field and
 // operation and hands the work to one small panel class per job (ui/MissionBriefing,
 // ObjectiveCounter, MissionCountdown, RopeStock, ControlPanels, ControlLayout,
-// MissionResults, ResultsCountUp, RewardOffers, ResultsNavigation).
+// MissionResults, ResultsCountUp, RewardOffers, ResultsNavigation; PauseMenu, PlaySettings,
+// GunShop, CallMissions, TutorialGuide, with OverlayClock and OverlayBackKey between them).
 class PlayUI : public engine::Component, public MissionRewardScreen {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
@@ -321,6 +329,11 @@ public:
     void OnPauseClick();
     void OnResumeClick();
     void OnHomeClickFromPause();
+    // The pause card's settings button, the settings panel's language button and its
+    // sensitivity slider.
+    void OnSettingsButtonClicked();
+    void OnSettingsPanelChangeLanguageClick();
+    void OnControlSensitivityChanged();
 
     // Settings.
     void OnSoundOnOffButtonClick(int slider);
@@ -414,6 +427,9 @@ public:
     // The panels behind the operations (for the panels themselves and for tests).
     ObjectiveCounter& counter() { return *counter_; }
     ResultsCountUp& countUp() { return *countUp_; }
+    MissionBriefing& briefing() { return *briefing_; }
+    OverlayBackKey& backKey() { return *backKey_; }
+    const TutorialGuide& tutorial() const { return *tutorial_; }
 
 private:
     std::unique_ptr<MissionBriefing> briefing_;
@@ -426,6 +442,13 @@ private:
     std::unique_ptr<ResultsCountUp> countUp_;
     std::unique_ptr<RewardOffers> offers_;
     std::unique_ptr<ResultsNavigation> navigation_;
+    std::unique_ptr<OverlayClock> clock_;
+    std::unique_ptr<PauseMenu> pause_;
+    std::unique_ptr<PlaySettings> settings_;
+    std::unique_ptr<GunShop> shop_;
+    std::unique_ptr<CallMissions> calls_;
+    std::unique_ptr<TutorialGuide> tutorial_;
+    std::unique_ptr<OverlayBackKey> backKey_;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "content/gameplay/GamePlayBuild.h"
 #include "content/gameplay/HeroFreezables.h"
 #include "content/gameplay/HeroRig.h"
+#include "content/gameplay/HudOverlays.h"
 #include "content/gameplay/HudPanels.h"
 #include "content/gameplay/HudPictures.h"
 #include "content/gameplay/MapPanel.h"
@@ -71,6 +72,7 @@ void BuildGamePlay(engine::Runtime& runtime) {
     BuildVehicles(b);
     BuildMapPanel(b);
     BuildHud(b);
+    BuildHudOverlays(b);
     BuildScreenOverlays(b);
     BuildCityLife(b);
     BuildLoadingScreen(ui, b.canvas->transform(), b.hud);

@@ -1,0 +1,153 @@
+// The open city's calls, the interface's side: an offer after 30 s of free roaming (not
+// counting the paused game, the open map or the shop), declining and the next offer, taking
+// a call and winning it with its reward, and a city without call templates.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/LogCapture.h"
+#include "tests/ui/OverlaySceneFixture.h"
+
+namespace game {
+namespace {
+
+using testing::OverlayScene;
+
+class CallMissionsTest : public OverlayScene {
+protected:
+    // A call template for mission `id`: a descriptor that counts vehicles.
+    void Template(int id) {
+        engine::Prefab prefab;
+        prefab.name = "Call" + std::to_string(id);
+        prefab.build = [id](engine::GameObject& root) {
+            auto* data = root.AddComponent<LevelsData>();
+            data->levelID = id;
+            data->IsCarsHitLevel = true;
+            data->StartCamera = root.runtime().CreateObject("StartCamera", root.transform());
+            data->CameraPath = root.runtime().CreateObject("CameraPath", root.transform());
+        };
+        engine::Resources::Of(*rt).Register(prefab);
+        director->missionPrefabs.push_back(prefab.name);
+    }
+    void Roam() {
+        Choose(1);
+        gm->IsFreeMode = true;
+        OpenOverlays();
+        Template(5);
+    }
+    bool Ringing() const { return Shown(hud->callMissionPanal); }
+};
+
+TEST_F(CallMissionsTest, ACallRingsAfterThirtySecondsOfPlayWithItsTaskTyped) {
+    Roam();
+    Run(29.9);
+    EXPECT_FALSE(Ringing());
+    Run(0.2);
+    ASSERT_TRUE(Ringing());
+    EXPECT_TRUE(hud->callMissionIsActive);
+    EXPECT_FLOAT_EQ(hud->openWorldTimeCalculator, 0.0f);
+    ASSERT_TRUE(director->currentLevelObj);
+    EXPECT_FALSE(director->currentLevelObj->activeSelf()) << "set up, not started";
+    EXPECT_EQ(gm->SelectedLevel->Id, 5);
+    Run(3.0);
+    const std::string task = gm->SelectedLevel->Description.substr(10);
+    EXPECT_EQ(hud->callMissionText->text, task) << "typed whole, without its heading";
+    Run(60.0);
+    EXPECT_TRUE(Ringing()) << "no second offer while one rings";
+}
+
+TEST_F(CallMissionsTest, ThePausedGameTheOpenMapAndTheShopHoldTheTimerBack) {
+    Roam();
+    Run(10.0);
+    hud->OnPauseClick();
+    Run(40.0);
+    hud->OnResumeClick();
+    hud->SetMapValue(true);
+    Run(40.0);
+    hud->SetMapValue(false);
+    hud->OnShopClick();
+    Run(40.0);
+    hud->OnShopBackClick();
+    EXPECT_FALSE(Ringing());
+    Run(19.5);
+    EXPECT_FALSE(Ringing());
+    Run(1.0);
+    EXPECT_TRUE(Ringing()) << "30 s of play in all";
+}
+
+TEST_F(CallMissionsTest, DecliningRemovesTheCallAndTheNextOneComesThirtySecondsLater) {
+    Roam();
+    Run(30.1);
+    ASSERT_TRUE(Ringing());
+    Run(5.0);
+    hud->DeclineCallMission();
+    hud->DeclineCallMission();
+    Frames(1);
+    EXPECT_FALSE(Ringing());
+    EXPECT_FALSE(hud->callMissionIsActive);
+    EXPECT_FALSE(director->currentLevelObj);
+    Run(29.5);
+    EXPECT_FALSE(Ringing()) << "the timer stood still while the call rang";
+    Run(0.7);
+    EXPECT_TRUE(Ringing());
+}
+
+TEST_F(CallMissionsTest, AnAcceptedCallIsBriefedAndWinningItPaysAndShowsTheReward) {
+    Roam();
+    Run(30.1);
+    hud->AccpetCallMission();
+    hud->AccpetCallMission();  // a second press takes nothing more
+    EXPECT_FALSE(Ringing());
+    EXPECT_TRUE(hud->callMissionIsActive);
+    ASSERT_TRUE(director->currentLevelObj);
+    EXPECT_TRUE(director->currentLevelObj->activeSelf());
+    EXPECT_TRUE(Shown(hud->MissionDescriptionPanel));
+    Run(8.1);
+    EXPECT_FALSE(Shown(hud->MissionDescriptionPanel));
+    EXPECT_TRUE(Shown(hud->CarsHitImage)) << "the call's counter";
+
+    const int balance = gm->Currency;
+    const LevelItem& won = *gm->SelectedLevel;
+    hud->LevelComplete();
+    EXPECT_EQ(gm->Currency, balance + won.MaxReward + won.TimeSeconds);
+    EXPECT_TRUE(Shown(hud->completeTaskReward));
+    EXPECT_EQ(hud->taskRewardText->text, std::to_string(won.MaxReward));
+    EXPECT_FALSE(Shown(hud->CarsHitImage));
+    EXPECT_EQ(hud->CurrentCarHit, 0);
+    EXPECT_FALSE(gm->IsGameEnded) << "roaming goes on";
+    Run(60.0);
+    EXPECT_FALSE(Ringing()) << "the timer waits for the reward panel";
+
+    hud->CloseOpenWorldMission();
+    EXPECT_FALSE(Shown(hud->completeTaskReward));
+    EXPECT_FALSE(hud->callMissionIsActive);
+    Run(29.0);
+    EXPECT_FALSE(Ringing());
+    Run(1.2);
+    EXPECT_TRUE(Ringing());
+}
+
+TEST_F(CallMissionsTest, ACityWithoutCallTemplatesLogsOnceAndNothingRings) {
+    Choose(1);
+    gm->IsFreeMode = true;
+    OpenOverlays();
+    engine::LogCapture log;
+    Run(95.0);
+    EXPECT_FALSE(Ringing());
+    EXPECT_FALSE(hud->callMissionIsActive);
+    int lines = 0;
+    for (const std::string& line : log.lines) {
+        lines += line == "HUD: no call mission to offer in this city" ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(CallMissionsTest, CareerMissionsGetNoCalls) {
+    PlayCareer(5);
+    Template(6);
+    Run(60.0);
+    EXPECT_FALSE(Ringing());
+}
+
+}  // namespace
+}  // namespace game
