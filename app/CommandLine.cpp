@@ -52,7 +52,8 @@ const char* UsageText() {
            "  glacivar prefs list | get KEY | set KEY int|float|string VALUE | delete KEY | reset\n"
            "  glacivar notifications                    the scheduled reminders\n"
            "  glacivar autoplay [--missions LIST] [--tutorial] [--calls N] [--window]\n"
-           "                                            the autopilot plays (LIST: 1-30, 7, 3,5,9-12)\n"
+           "                                            the autopilot plays (LIST: 1-30, 7, "
+           "3,5,9-12)\n"
            "common:\n"
            "  --data-dir DIR           saved data (default $XDG_DATA_HOME/glacivar)\n"
            "  --platform desktop|android|ios\n"
@@ -169,8 +170,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
     }
     if (o.mode == RunMode::Autoplay) {
-        if (headless || !o.screenshotPath.empty() || !o.scriptPath.empty() ||
-            !o.dumpPath.empty() || o.seconds) {
+        if (headless || !o.screenshotPath.empty() || !o.scriptPath.empty() || !o.dumpPath.empty() ||
+            o.seconds) {
             return fail("autoplay plays by itself; it takes no run options (--window shows it)");
         }
         // The whole career unless only the tutorial or calls were asked for.

@@ -15,8 +15,8 @@ struct Options {
     std::string scriptPath;
     std::string dumpPath;  // "-" for stdout
     std::string screenshotPath;
-    std::string dataDir;  // "" = the default ($XDG_DATA_HOME/glacivar)
-    std::string platform;  // "" = the settings file's, else desktop
+    std::string dataDir;                 // "" = the default ($XDG_DATA_HOME/glacivar)
+    std::string platform;                // "" = the settings file's, else desktop
     std::vector<std::string> prefsArgs;  // after "prefs"
     // autoplay: the career missions to play (ascending), the tutorial, call missions, and
     // whether to play in a window at real speed (else headless, as fast as it steps).

@@ -13,10 +13,10 @@
 namespace autopilot {
 namespace {
 
-constexpr double kIntroLimit = 45.0;   // real seconds for a mission to hand over control
-constexpr double kAfterPlan = 8.0;     // game seconds to wait for the result once a plan ended
-constexpr double kOverTime = 30.0;     // game seconds past a mission's clock before giving up
-constexpr double kCallWait = 90.0;     // real seconds to wait for the city's next call
+constexpr double kIntroLimit = 45.0;  // real seconds for a mission to hand over control
+constexpr double kAfterPlan = 8.0;    // game seconds to wait for the result once a plan ended
+constexpr double kOverTime = 30.0;    // game seconds past a mission's clock before giving up
+constexpr double kCallWait = 90.0;    // real seconds to wait for the city's next call
 
 std::string Seconds(double s) {
     char text[32];
@@ -101,8 +101,8 @@ Task Autopilot::Run() {
 
 Task Autopilot::PlayToTheEnd(Task plan, double limit, MissionReport& report) {
     report.why = "not reached";
-    if (!co_await WaitUntil(pilot_, [this] { return watch_.State() != MissionState::Loading; },
-                            kIntroLimit)) {
+    if (!co_await WaitUntil(
+            pilot_, [this] { return watch_.State() != MissionState::Loading; }, kIntroLimit)) {
         co_return false;
     }
     const double start = pilot_.Time();
@@ -195,8 +195,8 @@ Task Autopilot::PlayCalls() {
     for (int i = 1; i <= request_.calls; ++i) {
         MissionReport report;
         report.name = "Call " + std::to_string(i);
-        if (!co_await WaitUntil(pilot_, [this] { return pilot_.hands.CanClick("AccpetCallMission"); },
-                                kCallWait) ||
+        if (!co_await WaitUntil(
+                pilot_, [this] { return pilot_.hands.CanClick("AccpetCallMission"); }, kCallWait) ||
             !pilot_.hands.Click("AccpetCallMission")) {
             report.why = "no call came";
             Report(report);
@@ -206,8 +206,8 @@ Task Autopilot::PlayCalls() {
         co_await PlayToTheEnd(PlayCallMission(pilot_, watch_), 600.0, report);
         Report(report);
         // The reward panel of a won call; roaming goes on.
-        co_await WaitUntil(pilot_, [this] { return pilot_.hands.Click("CloseOpenWorldMission"); },
-                           10.0);
+        co_await WaitUntil(
+            pilot_, [this] { return pilot_.hands.Click("CloseOpenWorldMission"); }, 10.0);
         if (watch_.State() == MissionState::Failed) {
             break;  // a failed call ends the roaming
         }

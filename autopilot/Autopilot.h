@@ -24,10 +24,10 @@ struct AutoplayRequest {
 
 // How one mission went.
 struct MissionReport {
-    std::string name;       // "Level7", "Tutorial", "Call 2 (Level5)"
+    std::string name;  // "Level7", "Tutorial", "Call 2 (Level5)"
     bool won = false;
-    double seconds = 0.0;   // game seconds from the hero taking control to the win
-    std::string why;        // not won: "time up", "failed", "stuck", "not reached"
+    double seconds = 0.0;      // game seconds from the hero taking control to the win
+    std::string why;           // not won: "time up", "failed", "stuck", "not reached"
     std::string Line() const;  // "Level7 won in 212.4 s", "Level7 not won: time up"
 };
 

@@ -19,7 +19,8 @@ Task ReachCheckpoints(Pilot& p, MissionWatch& watch, double seconds) {
         const engine::Ref<GameObject> target = watch.ArrowTarget();
         if (!target || !target->activeInHierarchy()) {
             // Between targets, or the arrow is gone with the last one.
-            if (!co_await WaitUntil(p, [&] { return watch.ArrowTarget() != nullptr; }, 3.0)) {
+            if (!co_await WaitUntil(
+                    p, [&] { return watch.ArrowTarget() != nullptr; }, 3.0)) {
                 co_return true;
             }
             continue;
@@ -34,7 +35,11 @@ Task ReachCheckpoints(Pilot& p, MissionWatch& watch, double seconds) {
         }
         // The checkpoint takes the hero; the arrow then turns to the next one.
         co_await WaitUntil(
-            p, [&] { return !target || !target->activeInHierarchy() || watch.ArrowTarget() != target.get(); },
+            p,
+            [&] {
+                return !target || !target->activeInHierarchy() ||
+                       watch.ArrowTarget() != target.get();
+            },
             2.0);
     }
     co_return true;

@@ -116,13 +116,15 @@ Task GetOn(Pilot& p, Target vehicle, double seconds) {
                 co_await WalkStraight(p, vehicle->transform()->position() - p.eyes.PlayerPosition(),
                                       0.8);
             }
-            co_await WaitUntil(p, [&] { return p.hands.Showing("GetOnOff"); }, 1.0);
+            co_await WaitUntil(
+                p, [&] { return p.hands.Showing("GetOnOff"); }, 1.0);
             continue;
         }
         p.hands.Hold("GetOnOff");
         co_await NextFrame();
         p.hands.Let("GetOnOff");
-        co_await WaitUntil(p, [&] { return p.eyes.Ridden() != nullptr && watch.InControl(); }, 6.0);
+        co_await WaitUntil(
+            p, [&] { return p.eyes.Ridden() != nullptr && watch.InControl(); }, 6.0);
     }
     co_return p.eyes.Ridden() != nullptr;
 }
@@ -138,7 +140,8 @@ Task GetOff(Pilot& p, double seconds) {
             p.hands.Hold("GetOnOff");
             co_await NextFrame();
             p.hands.Let("GetOnOff");
-            co_await WaitUntil(p, [&] { return p.eyes.Ridden() == nullptr; }, 5.0);
+            co_await WaitUntil(
+                p, [&] { return p.eyes.Ridden() == nullptr; }, 5.0);
             continue;
         }
         co_await NextFrame();
@@ -176,9 +179,8 @@ Task DriveTo(Pilot& p, Vector3 to, DriveOptions options) {
         while (next + 1 < path.size() && FlatDistance(at, path[next]) < kCornerReached) {
             ++next;
         }
-        const Vector3 aim = path.size() >= 2
-                                ? AlongPath(path, next, at, options.lookAhead + speed * 0.3f)
-                                : to;
+        const Vector3 aim =
+            path.size() >= 2 ? AlongPath(path, next, at, options.lookAhead + speed * 0.3f) : to;
         const float steer = SteerTowards(*vehicle, aim);
         // Slow for what is coming: a sharp corner ahead, or the end.
         const Vector3 far = path.size() >= 2 ? AlongPath(path, next, at, 14.0f + speed * 0.5f) : to;
@@ -264,8 +266,8 @@ Task CollectCoinsRiding(Pilot& p, float radius, double seconds) {
     MissionWatch watch(p);
     while (p.Time() < deadline && p.eyes.Ridden() != nullptr) {
         std::vector<GameObject*> coins = watch.Tagged("Coin");
-        if (coins.empty() ||
-            FlatDistance(coins.front()->transform()->position(), p.eyes.PlayerPosition()) > radius) {
+        if (coins.empty() || FlatDistance(coins.front()->transform()->position(),
+                                          p.eyes.PlayerPosition()) > radius) {
             co_return true;
         }
         const Target coin = coins.front();
@@ -275,7 +277,8 @@ Task CollectCoinsRiding(Pilot& p, float radius, double seconds) {
         drive.brakeAtEnd = false;
         drive.seconds = std::min(40.0, deadline - p.Time());
         co_await DriveTo(p, coin->transform()->position(), drive);
-        co_await WaitUntil(p, [&] { return !coin || !coin->activeInHierarchy(); }, 0.5);
+        co_await WaitUntil(
+            p, [&] { return !coin || !coin->activeInHierarchy(); }, 0.5);
     }
     co_return false;
 }

@@ -26,16 +26,16 @@ namespace {
 using content::Building;
 using engine::Vector3;
 
-constexpr float kMeterFloor = 0.1f;     // the rope refuses to go at or below this fill
-constexpr float kPivotHeight = 1.6f;    // the view looks from about this high over the feet
-constexpr float kReachMargin = 3.0f;    // metres kept inside the rope's reach
-constexpr float kTiltMargin = 4.0f;     // degrees kept inside the view's tilt
+constexpr float kMeterFloor = 0.1f;   // the rope refuses to go at or below this fill
+constexpr float kPivotHeight = 1.6f;  // the view looks from about this high over the feet
+constexpr float kReachMargin = 3.0f;  // metres kept inside the rope's reach
+constexpr float kTiltMargin = 4.0f;   // degrees kept inside the view's tilt
 constexpr float kUnderEdge[] = {2.5f, 4.0f, 7.0f};  // wall heights tried below a roof's edge
-constexpr float kWallInset = 1.5f;      // metres kept from a wall's corners
-constexpr float kVantageSlope = 1.1f;   // tan of the climb angle a vantage point looks up at
-constexpr float kArrivalLift = 0.5f;    // a flight ends with the hero lifted this much
-constexpr float kChestHeight = 1.2f;    // where the climb action looks for a wall
-constexpr float kGrabNear = 0.55f;      // the gap to the wall a flight must end in, metres
+constexpr float kWallInset = 1.5f;                  // metres kept from a wall's corners
+constexpr float kVantageSlope = 1.1f;  // tan of the climb angle a vantage point looks up at
+constexpr float kArrivalLift = 0.5f;   // a flight ends with the hero lifted this much
+constexpr float kChestHeight = 1.2f;   // where the climb action looks for a wall
+constexpr float kGrabNear = 0.55f;     // the gap to the wall a flight must end in, metres
 constexpr float kGrabFar = 0.95f;
 constexpr float kStepTolerance = 0.015f;  // how close the feet get to a spot to throw from
 
@@ -159,8 +159,8 @@ std::optional<Vector3> Vantage(Pilot& p, const Building& b) {
         for (const float out : {rise / kVantageSlope, rise / kVantageSlope * 1.5f, rise * 0.6f}) {
             for (const float along : {0.2f, 0.5f, 0.8f}) {
                 const Vector3 onWall = wall.a + (wall.b - wall.a) * along;
-                const Vector3 base =
-                    Vector3{onWall.x, feet.y, onWall.z} + wall.normal * std::clamp(out, 6.0f, 45.0f);
+                const Vector3 base = Vector3{onWall.x, feet.y, onWall.z} +
+                                     wall.normal * std::clamp(out, 6.0f, 45.0f);
                 engine::NavMeshHit ground;
                 if (!nav->SamplePosition(base, ground, 5.0f)) {
                     continue;
@@ -254,8 +254,8 @@ Task StepTo(Pilot& p, Vector3 spot, Vector3 look) {
 
 // Finds where to stand, along the line away from the wall, for a flight that ends grabbing it
 // with the gap in the middle of what grabs; the nearest such spot with ground under it.
-std::optional<Vector3> GrabbingSpot(Pilot& p, const Vector3& feet, const RopeCatch& c,
-                                    float step, float wallTop) {
+std::optional<Vector3> GrabbingSpot(Pilot& p, const Vector3& feet, const RopeCatch& c, float step,
+                                    float wallTop) {
     const Vector3 away = Flat(feet - c.point).normalized();
     const float middle = (kGrabNear + kGrabFar) * 0.5f;
     std::optional<Vector3> best;

@@ -35,8 +35,8 @@ std::optional<RopeCatch> RopeWouldCatch(Pilot& p);
 engine::Vector3 FlightEnd(const engine::Vector3& feet, const engine::Vector3& hit, float step);
 
 struct RopeThrow {
-    float slack = 2.0f;     // the rope must catch within this distance of the aimed point
-    double seconds = 8.0;   // waiting for the rope to be ready, and aiming
+    float slack = 2.0f;    // the rope must catch within this distance of the aimed point
+    double seconds = 8.0;  // waiting for the rope to be ready, and aiming
     // Above zero: the rope goes to a wall whose top is this high, and the hero must end the
     // flight close enough to it to grab it (the hero first steps back or forth to a spot from
     // which the flight ends at the right gap).

@@ -8,7 +8,7 @@ namespace autopilot {
 class Pilot;
 
 struct ReachOptions {
-    float arrive = 1.0f;    // done within this distance on the ground
+    float arrive = 1.0f;     // done within this distance on the ground
     double seconds = 120.0;  // give up after this much game time
 };
 

@@ -17,15 +17,15 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kCornerReached = 0.7f;   // metres from a corner before heading for the next
-constexpr float kLookAhead = 6.0f;       // the view looks this far along the way
-constexpr float kViewTurn = 3.0f;        // degrees a frame the view swings round while walking
-constexpr float kWalkingPitch = 8.0f;    // the view's tilt while walking
-constexpr double kProgressCheck = 1.0;   // seconds between checks that the hero gets somewhere
-constexpr float kProgress = 0.45f;       // metres that count as getting somewhere
-constexpr double kReplan = 4.0;          // seconds between fresh paths
-constexpr int kGiveUpAfter = 7;          // checks in a row without getting anywhere
-constexpr float kSprintBeyond = 5.0f;    // metres left that are worth a sprint
+constexpr float kCornerReached = 0.7f;  // metres from a corner before heading for the next
+constexpr float kLookAhead = 6.0f;      // the view looks this far along the way
+constexpr float kViewTurn = 3.0f;       // degrees a frame the view swings round while walking
+constexpr float kWalkingPitch = 8.0f;   // the view's tilt while walking
+constexpr double kProgressCheck = 1.0;  // seconds between checks that the hero gets somewhere
+constexpr float kProgress = 0.45f;      // metres that count as getting somewhere
+constexpr double kReplan = 4.0;         // seconds between fresh paths
+constexpr int kGiveUpAfter = 7;         // checks in a row without getting anywhere
+constexpr float kSprintBeyond = 5.0f;   // metres left that are worth a sprint
 
 // The point `ahead` metres further along the path from `from`, starting at corner `next`.
 Vector3 PointAhead(const std::vector<Vector3>& path, size_t next, const Vector3& from,

@@ -11,9 +11,9 @@ namespace autopilot {
 class Pilot;
 
 struct WalkOptions {
-    float arrive = 1.0f;   // done within this distance on the ground (metres)
-    bool sprint = true;    // hold the sprint control on long stretches
-    bool partial = false;  // walk to the nearest reachable point when the goal is out of reach
+    float arrive = 1.0f;    // done within this distance on the ground (metres)
+    bool sprint = true;     // hold the sprint control on long stretches
+    bool partial = false;   // walk to the nearest reachable point when the goal is out of reach
     double seconds = 90.0;  // give up after this much game time
 };
 

@@ -108,8 +108,7 @@ bool MissionWatch::InControl() const {
     if (p_.eyes.Ridden() != nullptr) {
         return Visible(hud->CarControls);
     }
-    return p_.eyes.Hero() != nullptr && p_.eyes.AimCamera() != nullptr &&
-           Live(hud->PlayerControls);
+    return p_.eyes.Hero() != nullptr && p_.eyes.AimCamera() != nullptr && Live(hud->PlayerControls);
 }
 
 int MissionWatch::CounterDone() const {

@@ -10,7 +10,8 @@ namespace autopilot {
 Task PlayCallMission(Pilot& p, MissionWatch& watch) {
     // The call's set-up registers itself and the controls come back after its flight.
     co_await WaitReal(p, 8.0);
-    co_await WaitUntil(p, [&] { return p.eyes.Mission() != nullptr && watch.InControl(); }, 20.0);
+    co_await WaitUntil(
+        p, [&] { return p.eyes.Mission() != nullptr && watch.InControl(); }, 20.0);
     co_return co_await FollowObjectives(p, watch);
 }
 

@@ -33,7 +33,8 @@ Target PointerTarget(const Pilot& p) {
 
 Task PlayTutorial(Pilot& p, MissionWatch& watch) {
     // 1. The map, open and closed again.
-    if (co_await WaitUntil(p, [&] { return p.hands.Showing("BigMap"); }, 5.0)) {
+    if (co_await WaitUntil(
+            p, [&] { return p.hands.Showing("BigMap"); }, 5.0)) {
         co_await Tap(p, "BigMap");
         co_await WaitReal(p, 1.5);
         co_await Tap(p, "BigMap");
@@ -44,12 +45,13 @@ Task PlayTutorial(Pilot& p, MissionWatch& watch) {
         co_await Reach(p, checkpoint->transform()->position());
     }
     // 3. The beam on the pointer's target.
-    if (co_await WaitUntil(p, [&] { return p.hands.Showing("EyeBeam") && PointerTarget(p); }, 5.0)) {
+    if (co_await WaitUntil(
+            p, [&] { return p.hands.Showing("EyeBeam") && PointerTarget(p); }, 5.0)) {
         co_await BeamAt(p, PointerTarget(p), 20.0);
     }
     // 4. The ice on the car the pointer shows next.
-    if (co_await WaitUntil(p, [&] { return p.hands.Showing("IceThrow") && PointerTarget(p); },
-                           5.0)) {
+    if (co_await WaitUntil(
+            p, [&] { return p.hands.Showing("IceThrow") && PointerTarget(p); }, 5.0)) {
         co_await IceThrowAt(p, PointerTarget(p), 20.0);
     }
     // 5. The hover car, and the bay the arrow shows once it is driven.
@@ -57,7 +59,8 @@ Task PlayTutorial(Pilot& p, MissionWatch& watch) {
     if (director != nullptr && director->TutorialModeCar) {
         const Target car = director->TutorialModeCar;
         if (co_await GetOn(p, car, 60.0)) {
-            co_await WaitUntil(p, [&] { return watch.ArrowTarget() != nullptr; }, 5.0);
+            co_await WaitUntil(
+                p, [&] { return watch.ArrowTarget() != nullptr; }, 5.0);
             if (GameObject* bay = watch.ArrowTarget()) {
                 DriveOptions drive;
                 drive.arrive = 1.5f;

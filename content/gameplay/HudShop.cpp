@@ -92,14 +92,16 @@ void BuildStage(GamePlayBuild& b) {
     // A soft light behind the gun, so its outline reads against the wall.
     Part(rt, s, "Halo", PrimitiveType::Quad, {0, 1.05f, 2.8f}, {4.2f, 3.0f, 1},
          kit.Additive("ShopHalo", {0.3f, 0.6f, 1.0f, 0.55f}, kit.SoftGlow()))
-        ->transform()->SetLocalEulerAngles({0, 180, 0});
+        ->transform()
+        ->SetLocalEulerAngles({0, 180, 0});
     Part(rt, s, "Plinth", PrimitiveType::Cylinder, {0, 0.25f, 0}, {1.5f, 0.5f, 1.5f},
          engine::Material::Lit({0.16f, 0.26f, 0.42f, 1}, "ShopPlinth"));
     Part(rt, s, "PlinthRim", PrimitiveType::Cylinder, {0, 0.52f, 0}, {1.62f, 0.04f, 1.62f},
          Glowing({0.55f, 0.85f, 1.0f, 1}, "ShopRim", 0.8f));
     Part(rt, s, "FloorRing", PrimitiveType::Quad, {0, 0.01f, 0}, {3.4f, 3.4f, 1},
          kit.Additive("ShopFloorGlow", {0.3f, 0.65f, 1.0f, 0.4f}, kit.SoftGlow()))
-        ->transform()->SetLocalEulerAngles({90, 0, 0});
+        ->transform()
+        ->SetLocalEulerAngles({90, 0, 0});
     GameObject* stand = rt.CreateObject("GunsInstantiatePosition", s);
     stand->layer = kStageLayer;
     stand->transform()->SetLocalPosition({0, 0.95f, 0});

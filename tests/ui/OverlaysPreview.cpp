@@ -38,7 +38,8 @@ std::string MenuTo(const char* mode, bool first) {
     return std::string(first ? "wait 1\nclick @AcceptPrivacy\nwait 4\n" : "wait 2\n") +
            R"(click @OnHeroSelectionPlayButtonClicked
 wait 1
-click @)" + mode + R"(
+click @)" + mode +
+           R"(
 wait 1
 click @OnModeSelectionPlayButtonClicked
 wait 3
@@ -262,7 +263,8 @@ int main(int argc, char** argv) {
     preview.Call();
     preview.hud().OnPauseClick();
     preview.hud().OnHomeClickFromPause();
-    if (!preview.Play("wait 3\nclick @SwitchScene\n" + MenuTo("OnTutorialModeButtonClicked", false))) {
+    if (!preview.Play("wait 3\nclick @SwitchScene\n" +
+                      MenuTo("OnTutorialModeButtonClicked", false))) {
         std::fprintf(stderr, "overlays_preview: the tutorial did not start\n");
         return 1;
     }
