@@ -71,6 +71,9 @@ int RunAutoplay(const Options& options, const std::string& dataDir, std::ostream
     engine::Runtime& runtime = game.runtime();
     auto autopilot = std::make_unique<autopilot::Autopilot>(runtime, request, out);
     autopilot::Autopilot& pilot = *autopilot;
+    if (options.autoplayVerbose) {
+        pilot.ShowProgress(&err);
+    }
 
     int windowCode = 0;
     if (options.autoplayWindow) {

@@ -51,7 +51,7 @@ const char* UsageText() {
            "  glacivar --screenshot FILE.png [--seconds S] [--script FILE]\n"
            "  glacivar prefs list | get KEY | set KEY int|float|string VALUE | delete KEY | reset\n"
            "  glacivar notifications                    the scheduled reminders\n"
-           "  glacivar autoplay [--missions LIST] [--tutorial] [--calls N] [--window]\n"
+           "  glacivar autoplay [--missions LIST] [--tutorial] [--calls N] [--window] [--verbose]\n"
            "                                            the autopilot plays (LIST: 1-30, 7, "
            "3,5,9-12)\n"
            "common:\n"
@@ -118,6 +118,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.autoplayCalls = static_cast<int>(n);
         } else if (a == "--window" && o.mode == RunMode::Autoplay) {
             o.autoplayWindow = true;
+        } else if (a == "--verbose" && o.mode == RunMode::Autoplay) {
+            o.autoplayVerbose = true;
         } else if (a == "--help" || a == "-h") {
             o.mode = RunMode::Help;
             return result;

@@ -24,6 +24,7 @@ struct Options {
     bool autoplayTutorial = false;
     int autoplayCalls = 0;
     bool autoplayWindow = false;
+    bool autoplayVerbose = false;  // progress on stderr: what it does, game and real seconds
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -1,22 +1,32 @@
 #include "autopilot/Autopilot.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ostream>
 
+#include "autopilot/CityMap.h"
 #include "autopilot/Menus.h"
 #include "autopilot/MissionPlans.h"
 #include "autopilot/plans/Plans.h"
 #include "core/GameManager.h"
 #include "core/LevelItem.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 
 namespace autopilot {
 namespace {
 
-constexpr double kIntroLimit = 45.0;  // real seconds for a mission to hand over control
-constexpr double kAfterPlan = 8.0;    // game seconds to wait for the result once a plan ended
-constexpr double kOverTime = 30.0;    // game seconds past a mission's clock before giving up
-constexpr double kCallWait = 90.0;    // real seconds to wait for the city's next call
+constexpr double kIntroLimit = 45.0;    // real seconds for a mission to hand over control
+constexpr double kAfterPlan = 8.0;      // game seconds to wait for the result once a plan ended
+constexpr double kOverTime = 30.0;      // game seconds past a mission's clock before giving up
+constexpr double kCallWait = 90.0;      // real seconds to wait for the city's next call
+constexpr double kProgressEvery = 5.0;  // game seconds between progress lines
+
+// Seconds of the wall clock, for the progress lines only (play never reads it).
+double WallSeconds() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
 
 std::string Seconds(double s) {
     char text[32];
@@ -72,6 +82,23 @@ int Autopilot::exitCode() const {
     return static_cast<size_t>(wins()) == asked_ && reports_.size() == asked_ ? 0 : 3;
 }
 
+void Autopilot::ProgressLine(const std::string& mission, double start, double realStart) {
+    if (pilot_.progress == nullptr) {
+        return;
+    }
+    const engine::Vector3 at = pilot_.eyes.PlayerPosition();
+    const engine::GameObject* arrow = watch_.ArrowTarget();
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "%s: %.1f s played in %.1f s real, at (%.1f, %.1f, %.1f)%s, counter %d/%d, "
+                  "clock %s, arrow %s",
+                  mission.c_str(), pilot_.Time() - start, WallSeconds() - realStart, at.x, at.y,
+                  at.z, pilot_.eyes.Ridden() != nullptr ? " riding" : "", watch_.CounterDone(),
+                  watch_.CounterTotal(), watch_.Clock().c_str(),
+                  arrow != nullptr ? arrow->name.c_str() : "-");
+    *pilot_.progress << line << std::endl;
+}
+
 void Autopilot::Report(MissionReport report) {
     out_ << report.Line() << std::endl;
     pilot_.Note(report.Line());
@@ -106,6 +133,8 @@ Task Autopilot::PlayToTheEnd(Task plan, double limit, MissionReport& report) {
         co_return false;
     }
     const double start = pilot_.Time();
+    const double realStart = WallSeconds();
+    double nextProgress = start;
     TaskRunner runner(std::move(plan));
     double planEnded = -1.0;
     report.why = "stuck";
@@ -120,6 +149,10 @@ Task Autopilot::PlayToTheEnd(Task plan, double limit, MissionReport& report) {
         if (state == MissionState::Failed || state == MissionState::TimeUp) {
             report.why = ToString(state);
             break;
+        }
+        if (pilot_.Time() >= nextProgress) {
+            ProgressLine(report.name, start, realStart);
+            nextProgress += kProgressEvery;
         }
         DismissNotices(pilot_);
         if (runner.running()) {
@@ -136,6 +169,10 @@ Task Autopilot::PlayToTheEnd(Task plan, double limit, MissionReport& report) {
     }
     runner.Stop();
     pilot_.hands.LetGoOfEverything();
+    report.realSeconds = WallSeconds() - realStart;
+    if (pilot_.progress != nullptr) {
+        ProgressLine(report.name, start, realStart);
+    }
     co_return report.won;
 }
 

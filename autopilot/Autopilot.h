@@ -28,6 +28,7 @@ struct MissionReport {
     bool won = false;
     double seconds = 0.0;      // game seconds from the hero taking control to the win
     std::string why;           // not won: "time up", "failed", "stuck", "not reached"
+    double realSeconds = 0.0;  // wall-clock seconds the mission took to play (for progress)
     std::string Line() const;  // "Level7 won in 212.4 s", "Level7 not won: time up"
 };
 
@@ -49,6 +50,9 @@ public:
     int wins() const;
     // 0 when every mission asked for was won, 3 otherwise.
     int exitCode() const;
+    // Writes what it does and how a mission stands every few game seconds to `progress`
+    // (autoplay --verbose), with the real time it took; null stops it.
+    void ShowProgress(std::ostream* progress) { pilot_.progress = progress; }
 
 private:
     Task Run();
@@ -58,6 +62,7 @@ private:
     // Plays the mission on screen with `plan` until it ends; fills the report.
     Task PlayToTheEnd(Task plan, double limit, MissionReport& report);
     void Report(MissionReport report);
+    void ProgressLine(const std::string& mission, double start, double realStart);
 
     Pilot pilot_;
     MissionWatch watch_;

@@ -18,9 +18,15 @@ Task ReachCheckpoints(Pilot& p, MissionWatch& watch, double seconds) {
     while (p.Time() < deadline && watch.State() == MissionState::Playing) {
         const engine::Ref<GameObject> target = watch.ArrowTarget();
         if (!target || !target->activeInHierarchy()) {
-            // Between targets, or the arrow is gone with the last one.
-            if (!co_await WaitUntil(
-                    p, [&] { return watch.ArrowTarget() != nullptr; }, 3.0)) {
+            // Between targets, or the arrow stays on the last one taken while the win comes.
+            const bool next = co_await WaitUntil(
+                p,
+                [&] {
+                    const GameObject* t = watch.ArrowTarget();
+                    return t != nullptr && t->activeInHierarchy();
+                },
+                3.0);
+            if (!next) {
                 co_return true;
             }
             continue;

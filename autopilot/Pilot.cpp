@@ -1,5 +1,8 @@
 #include "autopilot/Pilot.h"
 
+#include <cstdio>
+#include <ostream>
+
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -17,6 +20,11 @@ double Pilot::RealTime() const {
 
 void Pilot::Note(const std::string& line) const {
     engine::Log::Info("AUTOPILOT", line);
+    if (progress != nullptr) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "[%7.1f] ", Time());
+        *progress << stamp << line << std::endl;
+    }
 }
 
 Task Wait(Pilot& p, double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "autopilot/Eyes.h"
@@ -28,8 +29,9 @@ public:
     double Time() const;
     double RealTime() const;
 
-    // Writes one line to the log.
+    // Writes one line to the log, and to `progress` when it is set (autoplay --verbose).
     void Note(const std::string& line) const;
+    std::ostream* progress = nullptr;
 };
 
 // Lets `seconds` of game time pass.

@@ -11,10 +11,19 @@ std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
     return std::noop_coroutine();
 }
 
-Task::Handle Task::await_suspend(Handle caller) noexcept {
+std::coroutine_handle<> Task::await_suspend(Handle caller) noexcept {
     promise_type& p = handle_.promise();
     p.continuation = caller;
     p.runner = caller.promise().runner;
+    TaskRunner* runner = p.runner;
+    if (runner != nullptr && ++runner->starts_ > TaskRunner::kStartsPerStep) {
+        // Out of budget for this frame: the task starts at the next step.
+        if (runner->starts_ == TaskRunner::kStartsPerStep + 1) {
+            ++runner->overruns_;
+        }
+        runner->waiting_ = handle_;
+        return std::noop_coroutine();
+    }
     return handle_;
 }
 
@@ -32,6 +41,7 @@ bool TaskRunner::Step() {
         return false;
     }
     const std::coroutine_handle<> next = std::exchange(waiting_, nullptr);
+    starts_ = 0;
     next.resume();
     return running();
 }

@@ -67,7 +67,7 @@ public:
     // Awaiting a task starts it for the awaiting task's runner and resumes the awaiting task
     // with its result once it has finished.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    Handle await_suspend(Handle caller) noexcept;
+    std::coroutine_handle<> await_suspend(Handle caller) noexcept;
     bool await_resume() const noexcept { return result(); }
 
 private:
@@ -83,6 +83,10 @@ private:
 
 // Resumes a chain of tasks once a frame: the one task at the bottom of the chain that waits
 // for the next frame. The runner must stay where it is while it runs a task.
+//
+// A task that goes round a loop of tasks which all end at once (nothing to wait for) would
+// never let the game run: after kStartsPerStep task starts in one step the next one waits for
+// the next frame instead, so the game goes on and the loop sees the world change.
 class TaskRunner {
 public:
     TaskRunner() = default;
@@ -102,12 +106,18 @@ public:
     bool running() const { return root_.valid() && !root_.done(); }
     bool finished() const { return root_.done(); }
     bool result() const { return root_.result(); }
+    // Steps in which the start budget ran out (a loop that waits for nothing).
+    int overruns() const { return overruns_; }
+
+    static constexpr int kStartsPerStep = 20000;
 
 private:
     friend struct NextFrameAwaiter;
     friend class Task;
     Task root_;
     std::coroutine_handle<> waiting_;  // the task to resume at the next step
+    int starts_ = 0;                   // tasks started in this step
+    int overruns_ = 0;
 };
 
 // Waits for the next frame: `co_await NextFrame();`
