@@ -45,7 +45,7 @@ struct Course {
     Vector3 checkPoint{-8, 0, 0};
     Vector3 target{6, 0, 2};
     float targetHeading = 0.0f;
-    MissionSpot car{"parking.1140", {}, 0};
+    MissionSpot car{"parking.1143", {}, 0};
     MissionSpot hoverCar{"parking.1141", {}, 0};
     MissionSpot parking{"parking.46", {}, 0};
 };
