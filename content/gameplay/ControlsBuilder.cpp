@@ -241,7 +241,8 @@ void BuildFootControls(GamePlayBuild& b) {
         hud.*m.field = mount->gameObject();
         mount->gameObject()->SetActive(false);
     }
-    engine::Button* convert = RoundButton(rt, p, "ConvertToHeroButton", {1, 0.5f}, {-200, -130},
+    // Left of the rope button, clear of the cluster: the tutorial shows it with all the others.
+    engine::Button* convert = RoundButton(rt, p, "ConvertToHeroButton", {1, 0.5f}, {-590, -260},
                                           130, "HERO", kAction, "hud_hero");
     hud.ConvertToHeroButton = convert->gameObject();
     convert->gameObject()->SetActive(false);

@@ -270,7 +270,7 @@ TEST_F(TutorialInTheCityTest, APlayerPlaysItFromTheMapToTheParkingBay) {
         4.0);
     ASSERT_TRUE(frozen) << "the car freezes";
     EXPECT_EQ(Hints(h), Names{"car"});
-    for (const char* action : {"Jump", "Sprint", "Punch", "Rope", "EyeBeam"}) {
+    for (const char* action : {"Jump", "Sprint", "Punch", "Rope", "EyeBeam", "IceThrow"}) {
         EXPECT_TRUE(Showing(action)) << action;
     }
     ASSERT_TRUE(RunUntil([&] { return Shown(director.TutorialModeCar); }, 3.0));
