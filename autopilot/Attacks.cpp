@@ -6,7 +6,9 @@
 #include "autopilot/Aim.h"
 #include "autopilot/CityMap.h"
 #include "autopilot/Pilot.h"
+#include "autopilot/Travel.h"
 #include "autopilot/Walk.h"
+#include "core/GameLayers.h"
 #include "freezing/CarIce.h"
 #include "freezing/CharacterIce.h"
 #include "freezing/HelicopterIce.h"
@@ -15,6 +17,7 @@
 #include "hero/Player.h"
 #include "missions/DestroyGameObject.h"
 #include "missions/DestroyHuman.h"
+#include "missions/StopFire.h"
 #include "platform/kits/KnockOutTarget.h"
 #include "platform/kits/ThirdPersonCamera.h"
 #include "platform/kits/ThirdPersonController.h"
@@ -35,6 +38,9 @@ constexpr float kBeamRange = 85.0f;  // the beam's ray reaches 100 m
 constexpr double kIceDelay = 0.9;    // from the press to the ray
 constexpr float kPunchReach = 1.25f;
 constexpr double kPunchEvery = 0.55;
+// The hero's own rays pass through the hero.
+constexpr engine::LayerMask kHeroRays =
+    engine::Physics::DefaultRaycastLayers & ~engine::LayerMask::Layer(game::layers::Player);
 
 bool IsPartOf(const GameObject* hit, const GameObject& target) {
     for (const engine::Transform* t = hit != nullptr ? hit->transform() : nullptr; t != nullptr;
@@ -58,7 +64,7 @@ bool InSight(Pilot& p, const GameObject& target, float range) {
         return false;
     }
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(p.runtime, from, to.normalized(), hit, range)) {
+    if (!engine::Physics::Raycast(p.runtime, from, to.normalized(), hit, range, kHeroRays)) {
         return false;
     }
     return IsPartOf(hit.gameObject(), target);
@@ -69,11 +75,52 @@ Task CloseIn(Pilot& p, const Target& target, float within) {
     if (!target) {
         co_return false;
     }
+    // In range but out of sight: nearer still, to see round what is in the way.
+    const float distance = FlatDistance(target->transform()->position(), p.eyes.PlayerPosition());
+    const float arrive = distance > within ? within : std::max(1.5f, distance * 0.5f);
+    const content::CityLayout* city = p.eyes.City();
+    const bool onARoof = city != nullptr && RoofUnder(*city, p.eyes.PlayerPosition(), 2.5f);
+    if (onARoof && !CanWalkTo(p, target->transform()->position(), arrive)) {
+        // Down from the roof (or across) towards it first.
+        ReachOptions reach;
+        reach.arrive = arrive;
+        reach.seconds = 20.0;
+        co_await Reach(p, target->transform()->position(), reach);
+        co_await NextFrame();
+        co_return true;
+    }
     WalkOptions walk;
-    walk.arrive = within;
+    walk.arrive = arrive;
     walk.partial = true;
     walk.seconds = 3.0;
-    co_return co_await WalkTo(p, target->transform()->position(), walk);
+    if (co_await WalkTo(p, target->transform()->position(), walk)) {
+        co_await NextFrame();
+        co_return true;
+    }
+    // No way on the mesh (or not from here): push straight at it for a moment.
+    if (target) {
+        co_await WalkStraight(p, target->transform()->position() - p.eyes.PlayerPosition(), 0.5);
+    }
+    co_return false;
+}
+
+// What the middle of the aiming view looks at within `range`, or null.
+const GameObject* AimedAt(Pilot& p, float range) {
+    const engine::ThirdPersonCamera* camera = p.eyes.AimCamera();
+    engine::RaycastHit hit;
+    if (camera == nullptr ||
+        !engine::Physics::Raycast(p.runtime, camera->transform()->position(),
+                                  camera->transform()->forward(), hit, range, kHeroRays)) {
+        return nullptr;
+    }
+    return hit.gameObject();
+}
+
+void NoteGivingUp(Pilot& p, const char* skill, const Target& target, double seconds) {
+    const GameObject* aimed = AimedAt(p, 100.0f);
+    p.Note(std::string(skill) + ": " + (target ? target->name : std::string("?")) +
+           " still stands after " + std::to_string(static_cast<int>(seconds)) +
+           " s; the aim is on " + (aimed != nullptr ? aimed->name : std::string("nothing")));
 }
 
 bool HeroCanAttack(const Pilot& p) {
@@ -132,6 +179,10 @@ bool Done(const Target& target) {
         burn != nullptr && burn->IsFired) {
         return true;
     }
+    if (const auto* fire = t->GetComponentInParent<game::StopFire>();
+        fire != nullptr && (!fire->fire || !fire->fire->activeInHierarchy())) {
+        return true;  // put out
+    }
     const auto* knock = t->GetComponentInParent<engine::KnockOutTarget>();
     return knock != nullptr && knock->isKnockedOut();
 }
@@ -171,6 +222,9 @@ Task IceThrowAt(Pilot& p, Target target, double seconds) {
         }
         co_await Wait(p, 0.2);
     }
+    if (!Done(target)) {
+        NoteGivingUp(p, "ice", target, seconds);
+    }
     co_return Done(target);
 }
 
@@ -200,6 +254,9 @@ Task BeamAt(Pilot& p, Target target, double seconds) {
             p.hands.Let("EyeBeam");  // refused, or out of stamina: let go and try again
         }
         co_await NextFrame();
+    }
+    if (!Done(target)) {
+        NoteGivingUp(p, "beam", target, seconds);
     }
     p.hands.Let("EyeBeam");
     co_return Done(target);
@@ -242,6 +299,9 @@ Task PunchOut(Pilot& p, Target person, double seconds) {
             continue;
         }
         co_await NextFrame();
+    }
+    if (!Done(person)) {
+        NoteGivingUp(p, "punch", person, seconds);
     }
     co_return Done(person);
 }

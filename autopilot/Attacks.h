@@ -29,7 +29,7 @@ private:
 };
 
 // Whether the target has been dealt with the way the attacks leave it: frozen, wrecked,
-// burnt, knocked out, or gone.
+// burnt, knocked out, put out (a fire), or gone.
 bool Frozen(const engine::GameObject& target);
 bool Done(const Target& target);
 

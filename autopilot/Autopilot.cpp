@@ -156,7 +156,11 @@ Task Autopilot::PlayToTheEnd(Task plan, double limit, MissionReport& report) {
         }
         DismissNotices(pilot_);
         if (runner.running()) {
+            const int overruns = runner.overruns();
             runner.Step();
+            if (runner.overruns() > overruns && overruns == 0) {
+                pilot_.Note("plan: a loop that waits for nothing was given frames");
+            }
         } else if (planEnded < 0.0) {
             planEnded = pilot_.Time();
             pilot_.Note(std::string("plan ended ") + (runner.result() ? "done" : "unable"));

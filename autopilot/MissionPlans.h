@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autopilot/Attacks.h"
 #include "autopilot/Task.h"
 
 namespace autopilot {
@@ -23,9 +24,18 @@ Plan PlanFor(int mission);
 // Whether the mission has a plan of its own.
 bool HasOwnPlan(int mission);
 
-// The general plan: by the mission's objective (the counter the HUD shows) it goes to the
-// arrow's targets, stops the target vehicles, deals with the people to hit and collects the
-// coins, with the skills that fit.
+// The general plan, for as long as the mission runs: the next objective is what the arrow
+// points at, else the nearest live piece of the mission's group, else the nearest coin
+// (autopilot/Targets.h: NextObjective); each is dealt with by DealWith. A piece that did not
+// give way twice is passed over until nothing else is left. When nothing shows it looks again
+// every second, so a mission whose pieces come later (a call, a second wave) goes on.
 Task FollowObjectives(Pilot& p, MissionWatch& watch);
+
+// One objective with the skill its kind asks for (autopilot/Targets.h: KindOf): a place or
+// checkpoint is reached (driven to when riding), a coin gone through, a parked vehicle got on,
+// a bay driven into; a fire iced, a person to punch punched out, a person to burn or a
+// destructible beamed, other people iced (then punched), cars and helicopters iced (then
+// beamed) on foot or rammed from a car; a bomb is left alone. True when it gave way.
+Task DealWith(Pilot& p, MissionWatch& watch, Target target);
 
 }  // namespace autopilot

@@ -109,7 +109,7 @@ public:
     // Steps in which the start budget ran out (a loop that waits for nothing).
     int overruns() const { return overruns_; }
 
-    static constexpr int kStartsPerStep = 20000;
+    static constexpr int kStartsPerStep = 500;
 
 private:
     friend struct NextFrameAwaiter;

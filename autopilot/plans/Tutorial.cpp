@@ -56,19 +56,28 @@ Task PlayTutorial(Pilot& p, MissionWatch& watch) {
     }
     // 5. The hover car, and the bay the arrow shows once it is driven.
     const game::LevelManager* director = game::LevelManager::Instance;
-    if (director != nullptr && director->TutorialModeCar) {
-        const Target car = director->TutorialModeCar;
-        if (co_await GetOn(p, car, 60.0)) {
-            co_await WaitUntil(
-                p, [&] { return watch.ArrowTarget() != nullptr; }, 5.0);
-            if (GameObject* bay = watch.ArrowTarget()) {
-                DriveOptions drive;
-                drive.arrive = 1.5f;
-                co_await DriveTo(p, bay->transform()->position(), drive);
-            }
-        }
+    if (director == nullptr || !director->TutorialModeCar) {
+        co_return false;
     }
-    co_return true;
+    const Target car = director->TutorialModeCar;
+    if (!co_await GetOn(p, car, 60.0)) {
+        co_return false;
+    }
+    // 6. The driving card comes a moment after getting in; closing it shows the bay.
+    if (co_await WaitUntil(
+            p, [&] { return p.hands.CanClick("CloseCarTutorial"); }, 8.0)) {
+        p.hands.Click("CloseCarTutorial");
+    }
+    const Target bay = director->TutorialModeParkingPoint;
+    if (!bay || !co_await WaitUntil(
+                    p, [&] { return bay && bay->activeInHierarchy(); }, 8.0)) {
+        p.Note("tutorial: the parking bay did not show");
+        co_return false;
+    }
+    DriveOptions drive;
+    drive.arrive = 1.0f;
+    drive.seconds = 120.0;
+    co_return co_await DriveTo(p, bay->transform()->position(), drive);
 }
 
 }  // namespace autopilot
