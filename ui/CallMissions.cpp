@@ -16,6 +16,16 @@
 
 namespace game {
 
+namespace {
+
+bool InCatalogue(const LevelsData* mission) {
+    const GameManager* gm = hud::Game();
+    return mission != nullptr && gm != nullptr && mission->levelID >= 1 &&
+           static_cast<size_t>(mission->levelID) <= gm->LevelsDataList.size();
+}
+
+}  // namespace
+
 bool CallMissions::IsRinging() const {
     return hud::IsActive(ui_.callMissionPanal);
 }
@@ -47,9 +57,10 @@ void CallMissions::StartCallMission() {
     if (director != nullptr) {
         director->SetOpenWorldChallenge();
     }
-    // No template to copy (none made for this city yet, or a broken one): nothing rings.
+    // No template to copy (none made for this city yet, or a broken one: no descriptor, or a
+    // mission the catalogue lacks, whose task and reward would be another's): nothing rings.
     engine::GameObject* copy = director != nullptr ? director->currentLevelObj.get() : nullptr;
-    if (copy == nullptr || copy->GetComponent<LevelsData>() == nullptr) {
+    if (copy == nullptr || !InCatalogue(copy->GetComponent<LevelsData>())) {
         if (!warned_) {
             engine::Log::Warning("HUD", "no call mission to offer in this city");
             warned_ = true;

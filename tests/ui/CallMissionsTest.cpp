@@ -3,6 +3,7 @@
 // a call and winning it with its reward, and a city without call templates.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "tests/support/LogCapture.h"
@@ -140,6 +141,58 @@ TEST_F(CallMissionsTest, ACityWithoutCallTemplatesLogsOnceAndNothingRings) {
         lines += line == "HUD: no call mission to offer in this city" ? 1 : 0;
     }
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(CallMissionsTest, ABrokenTemplateRingsNothingAndLeavesNothingInTheCity) {
+    const struct {
+        const char* name;
+        bool registered;
+        bool descriptor;
+        int id;  // the descriptor's mission
+    } kCases[] = {{"a name without a template", false, true, 5},
+                  {"a template without a descriptor", true, false, 5},
+                  {"a mission the catalogue lacks", true, true, 99},
+                  {"a mission numbered 0", true, true, 0}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        input = &rt->AddService<engine::Input>();
+        Choose(1);
+        gm->IsFreeMode = true;
+        OpenOverlays();
+        const std::string name = "Broken" + std::to_string(c.id);
+        if (c.registered) {
+            engine::Prefab prefab;
+            prefab.name = name;
+            prefab.build = [c](engine::GameObject& root) {
+                if (c.descriptor) {
+                    root.AddComponent<LevelsData>()->levelID = c.id;
+                }
+            };
+            engine::Resources::Of(*rt).Register(prefab);
+        }
+        director->missionPrefabs = {name};
+        const LevelItem* before = gm->SelectedLevel.get();
+        Run(95.0);
+        EXPECT_FALSE(Ringing());
+        EXPECT_FALSE(hud->callMissionIsActive);
+        EXPECT_FALSE(director->currentLevelObj);
+        EXPECT_EQ(rt->Find(name + "(Clone)"), nullptr) << "no copy is left behind";
+        EXPECT_EQ(gm->SelectedLevel.get(), before);
+    }
+}
+
+TEST_F(CallMissionsTest, AShortListOffersEachOfItsMissionsAndNoOther) {
+    Roam();  // mission 5
+    Template(7);
+    std::set<int> offered;
+    for (int i = 0; i < 12; ++i) {
+        Run(30.1);
+        ASSERT_TRUE(Ringing());
+        offered.insert(gm->SelectedLevel->Id);
+        hud->DeclineCallMission();
+    }
+    EXPECT_EQ(offered, (std::set<int>{5, 7}));
 }
 
 TEST_F(CallMissionsTest, CareerMissionsGetNoCalls) {
