@@ -110,6 +110,7 @@ void MakeSpawns(engine::Runtime& rt, const std::vector<MissionSpawn>& spawns,
             if (spawn.helicopterPath) {
                 mission.HelicopterPath = o;
             }
+            MakeSpawns(rt, spawn.children, o->transform(), context, mission);
             o->SetActive(spawn.active);
         }
     }

@@ -97,6 +97,8 @@ std::optional<MissionSpot> OptionalSpot(const Reader& r, const char* key) {
     return std::nullopt;
 }
 
+std::vector<MissionSpawn> ReadSpawns(const Reader& r, const char* key);
+
 MissionSpawn ReadSpawn(const json& value, const std::string& where) {
     MissionSpawn spawn;
     const Reader r(value, where);
@@ -148,6 +150,7 @@ MissionSpawn ReadSpawn(const json& value, const std::string& where) {
         }
     }
     spawn.settings = value;
+    spawn.children = ReadSpawns(r, "children");
     return spawn;
 }
 

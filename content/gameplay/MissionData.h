@@ -48,6 +48,9 @@ struct MissionSpawn {
     // (see ObjectivePatterns.h); null for one spawn at the spot.
     nlohmann::json pattern;
     nlohmann::json settings = nlohmann::json::object();  // the spawn as written
+    // Spawns placed under this one, their spots in the world like any other (a group of
+    // blasts an ending switches off one by one).
+    std::vector<MissionSpawn> children;
 };
 
 // The intro camera's flight: the points it flies through, each looking at its own target

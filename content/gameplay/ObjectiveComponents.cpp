@@ -5,6 +5,7 @@
 
 #include "content/gameplay/HeroFreezables.h"
 #include "content/gameplay/ObjectiveSettings.h"
+#include "freezing/CarIce.h"
 #include "missions/CheckLevelOnPunchingMission.h"
 #include "missions/DestroyGameObject.h"
 #include "missions/DestroyHuman.h"
@@ -81,8 +82,11 @@ void AddCharacterIce(const MissionComponent& c, engine::GameObject& o,
     MakePersonFreezable(o, SettingsOf(c, o, context).Flag("shooter", false));
 }
 
-void AddCarIce(const MissionComponent&, engine::GameObject& o, const MissionSpawnContext&) {
-    MakeCarFreezable(o);
+void AddCarIce(const MissionComponent& c, engine::GameObject& o,
+               const MissionSpawnContext& context) {
+    game::CarIce* ice = MakeCarFreezable(o);
+    // A mission's target car the hover car may ram down (three rams, a cool-down apart).
+    ice->hitByCar = SettingsOf(c, o, context).Flag("hitByCar", ice->hitByCar);
 }
 
 void AddHelicopterIce(const MissionComponent&, engine::GameObject& o, const MissionSpawnContext&) {

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "content/ContentData.h"
+#include "content/characters/PeopleTemplates.h"
 #include "content/city/CityPlanner.h"
 #include "content/gameplay/HudIconPainter.h"
 #include "content/gameplay/MissionBuilder.h"
+#include "content/models/ModelTemplates.h"
 #include "missions/LevelsData.h"
 #include "platform/anim/PathFollower.h"
 #include "platform/render/Camera.h"
@@ -109,6 +111,9 @@ bool InsideBuilding(const engine::Vector3& p) {
 
 TEST(MissionDataTest, EveryIntroFliesClearOfTheBuildingsAndAboveTheGround) {
     engine::Runtime rt;
+    // The missions' people and vehicles are built from the scene's templates.
+    RegisterModelTemplates(rt);
+    RegisterPeopleTemplates(rt);
     for (int id = 1; id <= 30; ++id) {
         rt.BeginBuild();
         engine::GameObject* group = BuildMissionGroup(rt, &City(), LoadMission(id), nullptr);
