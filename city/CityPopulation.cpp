@@ -325,7 +325,11 @@ CityPopulation::Fate CityPopulation::CheckCar(CarSlot& slot, float dt, float rad
     slot.last = p;
     ++carsActive_;
     carsNear_ += d < radius * 0.75f ? 1 : 0;
-    engineDistance_[static_cast<size_t>(&slot - cars_.data())] = d;
+    // Only a running engine is heard: a frozen car's is switched off, and asking it to play
+    // would only be refused.
+    if (const engine::AudioSource* s = slot.sound.get(); s != nullptr && s->isActiveAndEnabled()) {
+        engineDistance_[static_cast<size_t>(&slot - cars_.data())] = d;
+    }
     // A frozen car is the ice's to remove.
     if (const CarIce* ice = slot.ice.get(); ice != nullptr && ice->canFreezeNow) {
         return Fate::Keep;

@@ -25,11 +25,13 @@
 #include "content/city/CityLayout.h"
 #include "content/gameplay/CityData.h"
 #include "content/gameplay/CityLifeVehicles.h"
+#include "freezing/CarIce.h"
 #include "hero/GlacivarPlayer.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -258,6 +260,37 @@ TEST_F(CityLifeSceneTest, AYankedGangsterCarIsBackOnItsRouteAtItsRidingHeight) {
     EXPECT_GT(Flat(car->transform()->position(), back), 5.0f);  // driving its route again
     w.rt().Destroy(car);
     w.Run(0.1);
+}
+
+TEST_F(CityLifeSceneTest, AFrozenCarsSwitchedOffEngineIsNeverAskedToPlay) {
+    Roaming& w = world();
+    CityPopulation* life = w.life();
+    ASSERT_NE(life, nullptr);
+    const Vector3 eye = life->view().position();
+    Patrol* car = nullptr;
+    for (Patrol* p : w.InPlay<Patrol>()) {
+        if (car == nullptr ||
+            Flat(p->transform()->position(), eye) < Flat(car->transform()->position(), eye)) {
+            car = p;
+        }
+    }
+    ASSERT_NE(car, nullptr);
+    auto* ice = car->GetComponent<CarIce>();
+    ASSERT_NE(ice, nullptr);
+    ice->FreezeThis();
+    // Frozen right in front of the camera, where its engine would be the loudest.
+    Vector3 ahead = life->view().forward();
+    ahead.y = 0.0f;
+    car->transform()->SetPosition(eye + ahead.normalized() * 8.0f +
+                                  Vector3(0.0f, car->transform()->position().y - eye.y, 0.0f));
+    engine::LogCapture log;
+    w.Run(2.0);
+    int refused = 0;
+    for (const std::string& line : log.lines) {
+        refused += line.find("cannot play a disabled audio source") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(refused, 0);
+    w.Run(2.0);  // gone with the ice
 }
 
 // The same script gives the same city, car for car.
