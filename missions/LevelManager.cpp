@@ -189,6 +189,13 @@ void LevelManager::SetLevel() {
     } else {
         engine::Log::Warning("MISSION", "the scene has no group for " + level.Name);
     }
+    // The mission's intro flight is the only view until the hand-over: the establishing view
+    // under it would be drawn every frame only to be painted over.
+    const LevelsData* mission = LevelsData::Instance;
+    const engine::GameObject* intro = mission != nullptr ? mission->StartCamera.get() : nullptr;
+    if (intro != nullptr && intro->activeInHierarchy() && PlayUI::Instance != nullptr) {
+        SetActive(PlayUI::Instance->extraCam, false);
+    }
     // Counts the scene's set-up of these missions asks for, whatever the catalogue says.
     switch (level.Id) {
         case 3:

@@ -46,10 +46,14 @@ TEST_F(MissionDirectorTest, ACareerMissionStartsItsGroupHeroAndHandOverOnTime) {
     EXPECT_EQ(Orbit().target.get(), Hero(2));
     EXPECT_EQ(director->ThirdPersonHeroCombatAndShooter.get(), Hero(2));
     EXPECT_TRUE(Shown(hud->MissionDescriptionPanel));
+    // The intro flight is the only view until the hand-over.
+    EXPECT_TRUE(Shown(Mission(11).StartCamera));
+    EXPECT_FALSE(Shown(hud->extraCam)) << "nothing drawn under the intro";
 
     Run(5.2);  // the fade to black comes at 5 s
     EXPECT_TRUE(Shown(director->BlackIn));
     EXPECT_FALSE(Shown(director->ThirdPersonCamera));
+    EXPECT_FALSE(Shown(hud->extraCam));
     Run(2.0);  // control at 7 s
     EXPECT_TRUE(Shown(director->ThirdPersonCamera));
     EXPECT_TRUE(Shown(hud->PlayerControls));
