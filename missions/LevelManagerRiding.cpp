@@ -49,6 +49,12 @@ void LevelManager::Mount(const std::vector<ObjectRef>& riders, const ObjectRef& 
     SetActive(camera, true);
     if (PlayUI* hud = PlayUI::Instance) {
         SetActive(hud->extraCam, false);
+        // The hero's body leaves every boarding zone with no word from the physics: the
+        // boarding buttons go, and only walking into a zone again brings one back (getting
+        // off inside the vehicle's own zone counts as walking in).
+        SetActive(hud->GetInCarButton, false);
+        SetActive(hud->GetOnHoverBoardButton, false);
+        SetActive(hud->GetOnHoverBikeButton, false);
     }
     if (rider != nullptr) {
         rider->SetActive(true);

@@ -184,6 +184,34 @@ TEST_F(HeroContactsTest, AHoverCarZoneOffersTheCarAndLendsItsPartsToTheDriver) {
     hero->PlayerExitClimb();
 }
 
+TEST_F(HeroContactsTest, AfterARideTheGetOnButtonShowsOnlyWhereTheHeroStepsOffIntoAZone) {
+    hud->GetOnHoverBoardButton = HudButton("GetOnHoverBoardButton");
+    Zone("HoverBoard", "HoverBoard", {0, 1, 10});
+    GameObject* rider = runtime.CreateObject("HoverBoardPlayer1");
+    rider->SetActive(false);
+    director->GlacivarPlayers = {heroObject};
+    director->HoverBoardPlayers = {rider};
+    director->SelectedHero = 0;
+    director->SelectedGlacivarPlayer = heroObject;
+    const auto rideAndStepOffAt = [&](const Vector3& at) {
+        director->ActivateHoverBoardAndPlayer();
+        Frames(2);
+        rider->transform()->SetPosition(at);
+        director->SetGlacivarPlayerOnExitFromHoverBoard();
+        Frames(2);
+    };
+
+    WalkTo({0, 0, 10});
+    ASSERT_TRUE(hud->GetOnHoverBoardButton->activeSelf());
+    rideAndStepOffAt({0, 0, 40});  // far from where the board was parked
+    EXPECT_TRUE(heroObject->activeSelf());
+    EXPECT_FALSE(hud->GetOnHoverBoardButton->activeSelf()) << "no zone here";
+    rideAndStepOffAt({0, 0, 10});  // back into the zone
+    EXPECT_TRUE(hud->GetOnHoverBoardButton->activeSelf());
+    WalkTo({0, 0, 0});
+    EXPECT_FALSE(hud->GetOnHoverBoardButton->activeSelf());
+}
+
 TEST_F(HeroContactsTest, ClimbingHidesTheBoardingButtonsAndTheWaterLosesTheMission) {
     hud->GetInCarButton = HudButton("GetInCarButton");
     hud->GetOnHoverBoardButton = HudButton("GetOnHoverBoardButton");
