@@ -40,7 +40,7 @@ void HelicopterMoving::MoveTowardsPlayer(const engine::Vector3& target,
     // 2. Outside the tutorial the mission's path goes with it.
     const GameManager* manager = GameManager::Instance();
     const bool tutorial = manager != nullptr && manager->IsTutorialMode;
-    if (!tutorial && LevelsData::Instance != nullptr) {
+    if (onMissionPath && !tutorial && LevelsData::Instance != nullptr) {
         if (engine::GameObject* path = LevelsData::Instance->HelicopterPath.get()) {
             path->SetActive(false);
         }

@@ -15,6 +15,9 @@ public:
     // What flies the helicopter along its path (a route follower or an animator); when unset,
     // the route follower or animator on its own object.
     engine::Ref<engine::Component> flight;
+    // The mission's helicopter flies the mission's HelicopterPath, which goes with it when it
+    // is roped; the police helicopter flies its own way and leaves the mission's path alone.
+    bool onMissionPath = true;
 
     HelicopterMoving();
 

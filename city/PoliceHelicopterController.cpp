@@ -1,5 +1,6 @@
 #include "city/PoliceHelicopterController.h"
 
+#include "city/HelicopterMoving.h"
 #include "freezing/HelicopterIce.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
@@ -12,9 +13,14 @@ void PoliceHelicopterController::Update() {
     if (player == nullptr) {
         return;
     }
-    // A frozen helicopter stops following with the rest of its behaviour.
+    // A frozen helicopter stops following with the rest of its behaviour, and one the rope
+    // has torn away falls for good.
     if (const HelicopterIce* ice = GetComponent<HelicopterIce>();
         ice != nullptr && ice->canFreezeNow) {
+        return;
+    }
+    if (const HelicopterMoving* roped = GetComponent<HelicopterMoving>();
+        roped != nullptr && roped->CanMoveToPlayer) {
         return;
     }
     engine::Transform* t = transform();

@@ -67,7 +67,7 @@ void HelicopterIce::FadeOut() {
 
 // In the helicopter missions one frozen (or roped) helicopter wins.
 void HelicopterIce::CheckLevel() {
-    if (!freeze::SelectedMissionIs({8, 14, 28})) {
+    if (!countsForMission || !freeze::SelectedMissionIs({8, 14, 28})) {
         return;
     }
     PlayUI* hud = PlayUI::Instance;

@@ -30,6 +30,9 @@ public:
     float fadeStart = 4.0f;  // not read
     engine::Ref<engine::MeshRenderer> heliMesh;
     std::vector<engine::Ref<engine::Renderer>> childMeshes;
+    // A mission's helicopter wins the helicopter missions; the police helicopter over the
+    // city freezes the same way but is no mission's target.
+    bool countsForMission = true;
 
     HelicopterIce();
 

@@ -11,6 +11,7 @@
 #include "content/gameplay/CityLifeSettings.h"
 #include "content/gameplay/HeroFreezables.h"
 #include "core/GameLayers.h"
+#include "freezing/HelicopterIce.h"
 #include "platform/anim/PathFollower.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
@@ -274,12 +275,8 @@ GameObject* PlacePoliceHelicopter(engine::Runtime& rt, engine::Transform* parent
     GameObject* body = engine::Resources::Of(rt).Instantiate(
         rt, "PoliceHelicopter", position, engine::Quaternion::identity(), heli->transform());
     if (body != nullptr) {
+        // The model keeps its tag and collider: the rope and the ice find it as a helicopter.
         body->name = "Model";
-        body->tag = "Untagged";
-        // Scenery: nothing aims at it and nothing bumps into it.
-        if (auto* box = body->GetComponent<engine::BoxCollider>()) {
-            box->SetEnabled(false);
-        }
         body->AddComponent<engine::LevelFlight>()->maxPitch = 14.0f;
     }
     auto* follow = heli->AddComponent<game::PoliceHelicopterController>();
@@ -289,7 +286,17 @@ GameObject* PlacePoliceHelicopter(engine::Runtime& rt, engine::Transform* parent
     hold->minHeight = settings.helicopterHeight;
     hold->ground = engine::LayerMask::Layer(game::layers::RopeInteraction) |
                    engine::LayerMask::Layer(game::layers::Default);
+    // Roped, it stops holding its height and falls; frozen, it shatters like any helicopter.
+    // Neither touches a mission: it flies no mission's path and is no mission's target.
+    Body(*heli, kHelicopterMass, true);
+    auto* roped = heli->AddComponent<game::HelicopterMoving>();
+    roped->flight = hold;
+    roped->onMissionPath = false;
     Sound(*heli, "helicopter", 0.12f, 1.0f);
+    // Every part of the model under it takes the ice.
+    if (game::HelicopterIce* ice = MakeHelicopterFreezable(*heli)) {
+        ice->countsForMission = false;
+    }
     rt.EndBuild();
     return heli;
 }

@@ -8,6 +8,8 @@
 #include "city/PoliceHelicopterController.h"
 #include "content/gameplay/CityLifePeople.h"
 #include "content/gameplay/CityLifeSettings.h"
+#include "freezing/HelicopterIce.h"
+#include "hero/PowerTargets.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/PathFollower.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -181,6 +183,59 @@ TEST_F(PeopleTest, ThePoliceHelicopterKeepsOverTheHeroWithItsBodyNearLevel) {
     EXPECT_NEAR(At(heli).y, 40.0f, 0.5f);
     const GameObject* body = heli->transform()->Find("Model")->gameObject();
     EXPECT_GT(body->transform()->up().y, 0.96f);  // not nose down at the hero below
+}
+
+TEST_F(PeopleTest, ThePoliceHelicopterFallsToTheRopeAndFreezesButIsNoMissionsHelicopter) {
+    content::CityLifeSettings settings;
+    settings.helicopterHeight = 30.0f;
+    SelectMission(8, 0);  // a frozen or roped mission helicopter would win it
+    GameObject* mission = runtime.CreateObject("Mission");
+    auto* data = mission->AddComponent<LevelsData>();
+    LevelsData::Instance = data;
+    data->HelicopterPath = runtime.CreateObject("HelicopterPath");
+    struct Case {
+        bool roped;  // else frozen
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.roped ? "roped" : "frozen");
+        GameObject* heli = content::PlacePoliceHelicopter(runtime, nullptr, {0, 30, 0}, settings);
+        GameObject* hero = Hero({60, 0, 0});
+        heli->GetComponent<PoliceHelicopterController>()->Player = hero;
+        Frames(2);
+        // What the rope and the ice look for on the collider they hit.
+        engine::Transform* model = heli->transform()->Find("Model");
+        ASSERT_NE(model, nullptr);
+        GameObject& struck = *model->gameObject();
+        EXPECT_EQ(struck.tag, "Helicopter");
+        ASSERT_NE(struck.GetComponent<engine::BoxCollider>(), nullptr);
+        EXPECT_TRUE(struck.GetComponent<engine::BoxCollider>()->enabled());
+        auto* moving = struck.GetComponentInParent<HelicopterMoving>();
+        auto* ice = struck.GetComponentInParent<HelicopterIce>();
+        ASSERT_NE(moving, nullptr);
+        ASSERT_NE(ice, nullptr);
+        if (c.roped) {
+            DrawRope();
+            moving->MoveTowardsPlayer(At(hero), At(heli));
+            ice->CheckLevel();  // as the rope does after a yank
+            Seconds(0.55);
+            EXPECT_TRUE(RopeCleared());
+            EXPECT_TRUE(RunUntil([&] { return At(heli).y < 4.0f; }, 8.0f)) << "it falls";
+            runtime.Destroy(heli);
+        } else {
+            game::FreezeStruck(struck);
+            EXPECT_TRUE(ice->canFreezeNow);
+            const Vector3 frozenAt = At(heli);
+            Seconds(1.0);
+            EXPECT_LT(Vector3::Distance(At(heli), frozenAt), 0.01f) << "it follows no more";
+            const engine::Ref<GameObject> alive = heli;
+            Seconds(2.5);
+            EXPECT_EQ(alive.get(), nullptr) << "shattered and removed";
+        }
+        EXPECT_TRUE(data->HelicopterPath->activeSelf()) << "the mission's path stays";
+        EXPECT_EQ(hud->CurrentHelicoperHit, 0) << "nothing counted for the mission";
+        runtime.Destroy(hero);
+        Frames(1);
+    }
 }
 
 TEST_F(PeopleTest, ARopedMissionHelicopterLeavesItsPathAndFalls) {
