@@ -29,6 +29,7 @@ using engine::Vector3;
 constexpr int kMissionCount = 30;
 // Every layer but the map plane, which only the map cameras draw.
 constexpr uint32_t kWorldLayers = ~(1u << game::layers::MapPlane);
+constexpr const char* kHelicopterName = "Helicopter";
 
 Vector3 PointOf(const CityLayout* city, const MissionSpot& spot) {
     return ResolveSpot(city, spot).position;
@@ -58,8 +59,17 @@ GameObject* MakeSpawn(engine::Runtime& rt, const MissionSpawn& spawn, const Miss
         o = rt.CreateObject(name.empty() ? "Spawn" : name, parent);
         o->transform()->SetPositionAndRotation(pose.position, pose.rotation);
     }
-    // A made piece keeps the name its maker gave it unless the spawn names it.
-    if (!name.empty()) {
+    // A made piece keeps the name its maker gave it unless the spawn names it. A mission
+    // helicopter is always "Helicopter": the eye beam wrecks helicopters by that name only.
+    const bool helicopter = spawn.make == "missionHelicopter" ||
+                            (spawn.make.empty() && spawn.templateName == "MissionHelicopter");
+    if (helicopter) {
+        if (!name.empty() && name != kHelicopterName) {
+            engine::Log::Warning("MISSION", "the helicopter \"" + name + "\" keeps the name \"" +
+                                                kHelicopterName + "\" the eye beam looks for");
+        }
+        o->name = kHelicopterName;
+    } else if (!name.empty()) {
         o->name = name;
     } else if (spawn.make.empty()) {
         o->name = spawn.templateName.empty() ? "Spawn" : spawn.templateName;

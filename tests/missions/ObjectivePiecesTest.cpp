@@ -267,5 +267,24 @@ TEST_F(ObjectivePiecesTest, MakersBuildDrivingCarsFightingPeopleTheHelicopterAnd
     EXPECT_TRUE(Logged(log, "unknown maker \"teleporter\""));
 }
 
+TEST_F(ObjectivePiecesTest, EveryMissionHelicopterIsNamedForTheEyeBeamWhateverTheSpawnCallsIt) {
+    engine::LogCapture log;
+    Build(R"([
+        {"make": "missionHelicopter", "name": "Chopper#", "place": "helipad.pad",
+         "pattern": {"kind": "line", "to": "bank.roof", "count": 2}},
+        {"template": "MissionHelicopter", "place": "bank.roof", "offset": [0, 30, 0]}
+    ])");
+    int helicopters = 0;
+    for (engine::Transform* child : group->transform()->children()) {
+        const GameObject* o = child->gameObject();
+        if (o->CompareTag("Helicopter")) {
+            ++helicopters;
+            EXPECT_EQ(o->name, "Helicopter");
+        }
+    }
+    EXPECT_EQ(helicopters, 3) << "both made copies and the template's";
+    EXPECT_TRUE(Logged(log, "\"Chopper1\" keeps the name \"Helicopter\""));
+}
+
 }  // namespace
 }  // namespace content
