@@ -1,167 +1,36 @@
 // The tutorial played through in the real gameplay scene with the player's controls: the map
 // key opens and closes the big map, the look axes turn the camera, the rope, beam, ice and
-// get-in keys press the HUD's buttons, the movement axes walk and drive. The game runs as the
-// program runs it (headless, fixed 1/60 s frames) and goes through the menu into the tutorial.
+// get-in keys press the HUD's buttons, the movement axes walk and drive.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/KeyBindings.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
 #include "content/city/CityLayout.h"
 #include "content/gameplay/CityData.h"
 #include "core/GameManager.h"
-#include "hero/GlacivarPlayer.h"
 #include "hero/Player.h"
 #include "missions/LevelManager.h"
 #include "missions/MyArrowLookAt.h"
-#include "platform/input/Input.h"
-#include "platform/kits/ThirdPersonCamera.h"
-#include "platform/runtime/GameObject.h"
-#include "platform/runtime/Mathf.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/ui/UiSystem.h"
-#include "tests/support/FrameDriver.h"
 #include "tests/support/UiDriver.h"
-#include "ui/PlayUI.h"
+#include "tests/ui/PlaySceneFixture.h"
 #include "vehicles/HoverCarPlayer.h"
 
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-constexpr const char* kMenuToTutorial = R"(wait 1
-click @AcceptPrivacy
-wait 4
-click @OnHeroSelectionPlayButtonClicked
-wait 1
-click @OnTutorialModeButtonClicked
-wait 1
-click @OnModeSelectionPlayButtonClicked
-wait 3
-click @SwitchScene
-wait 3
-)";
-
-class TutorialInTheCityTest : public ::testing::Test {
+class TutorialInTheCityTest : public testing::PlayScene {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / "tutorial-in-the-city";
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        // Nothing reaches out to the internet.
-        std::ofstream(dir_ / "settings.json") << R"({"worldClockUrl": "http://127.0.0.1:9/"})";
-        app::Options options;
-        options.mode = app::RunMode::Headless;
-        game_ = std::make_unique<app::Game>(options, dir_.string());
-        target_ = std::make_unique<app::GameScriptTarget>(rt(), nullptr);
-        presser_ = std::make_unique<app::ActionPresser>(rt(), input());
-        app::Script script;
-        std::string error;
-        ASSERT_TRUE(app::ParseScript(kMenuToTutorial, script, error)) << error;
-        app::ScriptDriver driver(std::move(script), "menu", *target_);
-        double realTime = 0.0;
-        while (driver.Step(realTime) == app::ScriptDriver::Status::Running) {
-            rt().Frame(kFrame);
-            realTime += kFrame;
-        }
-        ASSERT_NE(PlayUI::Instance, nullptr) << "the gameplay scene is open";
+        Open("OnTutorialModeButtonClicked");
         ASSERT_TRUE(GameManager::Instance()->IsTutorialMode);
-        GameObject* camera = rt().Find("ThirdPersonCamera");
-        ASSERT_NE(camera, nullptr);
-        orbit_ = camera->GetComponent<engine::ThirdPersonCamera>();
     }
-    void TearDown() override {
-        presser_.reset();
-        target_.reset();
-        game_.reset();
-        fs::remove_all(dir_);
-    }
-
-    engine::Runtime& rt() { return game_->runtime(); }
-    engine::Input& input() { return rt().Service<engine::Input>(); }
-    PlayUI& hud() { return *PlayUI::Instance; }
-    GlacivarPlayer& hero() { return *GlacivarPlayer::Instance; }
-    Vector3 HeroAt() { return hero().transform()->position(); }
-    void Run(double seconds) { engine::testing::RunSeconds(rt(), seconds, kFrame); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        return engine::testing::RunUntil(rt(), kFrame, done, static_cast<float>(seconds));
-    }
-    static bool Shown(const PlayUI::ObjectRef& o) { return o && o->activeInHierarchy(); }
-    // A key of the keyboard's action table: it presses the control of that action that shows
-    // on screen with nothing over it, as a finger would.
-    bool Showing(const char* action) {
-        engine::Vector2 centre;
-        return presser_->FindShowing(action, &centre) != nullptr;
-    }
-    void Hold(const char* action) { presser_->Down(action, engine::InputSource::Script); }
-    void Let(const char* action) { presser_->Up(action, engine::InputSource::Script); }
-    void Tap(const char* action) {
-        ASSERT_TRUE(Showing(action)) << action << " shows";
-        Hold(action);
-        rt().Frame(kFrame);
-        Let(action);
-        Run(0.1);
-    }
-    void Axis(const char* name, float value) {
-        input().SetAxis(name, value, engine::InputSource::Script);
-    }
-
-    // One frame of the look axes towards `target`, as the mouse or the right stick turns the
-    // view; `level` keeps the view's tilt (for walking).
-    void TurnTowards(const Vector3& target, bool level = false) {
-        const Vector3 d = (target - orbit_->transform()->position()).normalized();
-        const float yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
-        const float pitch = level ? 10.0f : -std::asin(d.y) * engine::Mathf::Rad2Deg;
-        const float turn = std::fmod(yaw - orbit_->yaw() + 540.0f, 360.0f) - 180.0f;
-        Axis("Mouse X", turn * 0.85f / orbit_->sensitivity);
-        Axis("Mouse Y", (orbit_->pitch() - pitch) * 0.85f / orbit_->sensitivity);
-        rt().Frame(kFrame);
-        Axis("Mouse X", 0.0f);
-        Axis("Mouse Y", 0.0f);
-    }
-    void LookAt(const Vector3& target) {
-        for (int i = 0; i < 12; ++i) {
-            TurnTowards(target);
-        }
-        rt().Frame(kFrame);
-    }
-    // Walks forward with the view turned towards `target` until `done` or `seconds` pass.
-    bool WalkTowards(const std::function<Vector3()>& target, const std::function<bool()>& done,
-                     double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) {
-                Axis("Vertical", 0.0f);
-                return true;
-            }
-            Axis("Vertical", 1.0f);
-            TurnTowards(target(), true);
-        }
-        Axis("Vertical", 0.0f);
-        return done();
-    }
-
-    fs::path dir_;
-    std::unique_ptr<app::Game> game_;
-    std::unique_ptr<app::GameScriptTarget> target_;
-    std::unique_ptr<app::ActionPresser> presser_;
-    engine::ThirdPersonCamera* orbit_ = nullptr;
 };
 
 // The hints that show, by name.

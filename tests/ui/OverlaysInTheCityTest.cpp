@@ -1,0 +1,89 @@
+// The overlays that interrupt a career mission in the real gameplay scene, opened and closed
+// with the player's keys in different orders: the big map, the pause menu and the gun shop
+// never leave the countdown stopped or doubled, the game frozen or the controls away.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "platform/ui/UiSystem.h"
+#include "tests/support/UiDriver.h"
+#include "tests/ui/PlaySceneFixture.h"
+
+namespace game {
+namespace {
+
+class OverlaysInTheCityTest : public testing::PlayScene {
+protected:
+    void SetUp() override { Open(""); }
+
+    float TimeScale() { return rt().time().timeScale; }
+    void Escape() {
+        input().Tap("Escape", engine::InputSource::Script);
+        Run(0.1);
+    }
+    void Click(const char* operation) {
+        ASSERT_TRUE(engine::testing::ClickOperation(rt().Service<engine::UiSystem>(), operation));
+        Run(0.1);
+    }
+    // Seconds the countdown lost over five seconds of play.
+    int Ticks() {
+        const int before = hud().LevelTime;
+        Run(5.0);
+        return before - hud().LevelTime;
+    }
+    // The hero's controls are back: each shows with nothing over it.
+    void ExpectControls() {
+        for (const char* action : {"Rope", "Punch", "Jump", "IceThrow", "EyeBeam", "Pause"}) {
+            EXPECT_TRUE(Showing(action)) << action;
+        }
+        EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+    }
+};
+
+TEST_F(OverlaysInTheCityTest, MapPauseAndShopInAnyOrderKeepOneClockAndGiveTheControlsBack) {
+    ASSERT_TRUE(RunUntil([&] { return Showing("Rope") && hud().LevelTime > 0; }, 10.0));
+    Run(1.5);  // after the controls the clock starts
+    ASSERT_EQ(Ticks(), 5);
+
+    // The map over play: the pause key finds no pause button; Escape closes the map.
+    Tap("BigMap");
+    ASSERT_TRUE(hud().isMapShown);
+    EXPECT_FALSE(Showing("Rope"));
+    EXPECT_FALSE(Showing("Pause"));
+    Escape();
+    EXPECT_FALSE(hud().isMapShown);
+    Run(1.1);  // the panels fade back in
+    ExpectControls();
+
+    // The pause over play: the map key finds no map; Escape resumes; one clock.
+    Tap("Pause");
+    EXPECT_FLOAT_EQ(TimeScale(), 0.0f);
+    EXPECT_FALSE(Showing("BigMap"));
+    EXPECT_EQ(Ticks(), 0);
+    Escape();
+    EXPECT_EQ(Ticks(), 5);
+    ExpectControls();
+
+    // The shop, then the pause over it: resuming leaves the shop holding the clock; Escape
+    // closes the shop, then pauses again, then resumes.
+    Click("OnShopClick");
+    EXPECT_FALSE(Showing("BigMap"));
+    EXPECT_FALSE(Showing("Pause")) << "the shop covers the top bar";
+    hud().OnPauseClick();
+    hud().OnResumeClick();
+    EXPECT_EQ(Ticks(), 0) << "the shop holds the clock";
+    Escape();
+    Run(1.1);
+    ExpectControls();
+    EXPECT_EQ(Ticks(), 5);
+    Escape();
+    EXPECT_FLOAT_EQ(TimeScale(), 0.0f) << "with nothing open, Escape pauses";
+    Escape();
+    EXPECT_EQ(Ticks(), 5);
+    ExpectControls();
+    EXPECT_FALSE(GameManager::Instance()->IsGameEnded);
+}
+
+}  // namespace
+}  // namespace game

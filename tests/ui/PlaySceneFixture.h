@@ -1,0 +1,162 @@
+#pragma once
+
+// The real gameplay scene, reached through the menu as the program runs it (headless, fixed
+// 1/60 s frames), and a player's hands on it: the keyboard's actions press the controls that
+// show on screen, the look axes turn the camera, the movement axes walk.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/GameScriptTarget.h"
+#include "app/KeyBindings.h"
+#include "app/Script.h"
+#include "app/ScriptDriver.h"
+#include "hero/GlacivarPlayer.h"
+#include "missions/LevelManager.h"
+#include "platform/input/Input.h"
+#include "platform/kits/ThirdPersonCamera.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Mathf.h"
+#include "platform/runtime/Runtime.h"
+#include "tests/support/FrameDriver.h"
+#include "ui/PlayUI.h"
+
+namespace game::testing {
+
+// From the consent screen through the hero and mode choice into the gameplay scene; `mode`
+// is the mode button's click ("" for the career's first mission).
+inline std::string MenuInto(const std::string& mode) {
+    std::string script =
+        "wait 1\nclick @AcceptPrivacy\nwait 4\n"
+        "click @OnHeroSelectionPlayButtonClicked\nwait 1\n";
+    if (!mode.empty()) {
+        script += "click @" + mode + "\nwait 1\n";
+    }
+    script += "click @OnModeSelectionPlayButtonClicked\nwait 1\n";
+    if (mode.empty()) {
+        script += "click @OnLevelSelectionPlayClicked\nwait 1\n";
+    }
+    return script + "wait 2\nclick @SwitchScene\nwait 3\n";
+}
+
+class PlayScene : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    using Vector3 = engine::Vector3;
+
+    // Opens the gameplay scene through the menu (MenuInto); a fresh data directory each time.
+    void Open(const std::string& mode) {
+        namespace fs = std::filesystem;
+        dir_ = fs::path(::testing::TempDir()) /
+               ("play-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        // Nothing reaches out to the internet.
+        std::ofstream(dir_ / "settings.json") << R"({"worldClockUrl": "http://127.0.0.1:9/"})";
+        app::Options options;
+        options.mode = app::RunMode::Headless;
+        game_ = std::make_unique<app::Game>(options, dir_.string());
+        target_ = std::make_unique<app::GameScriptTarget>(rt(), nullptr);
+        presser_ = std::make_unique<app::ActionPresser>(rt(), input());
+        app::Script script;
+        std::string error;
+        ASSERT_TRUE(app::ParseScript(MenuInto(mode), script, error)) << error;
+        app::ScriptDriver driver(std::move(script), "menu", *target_);
+        double realTime = 0.0;
+        while (driver.Step(realTime) == app::ScriptDriver::Status::Running) {
+            rt().Frame(kFrame);
+            realTime += kFrame;
+        }
+        ASSERT_NE(PlayUI::Instance, nullptr) << "the gameplay scene is open";
+        ASSERT_NE(LevelManager::Instance, nullptr);
+        engine::GameObject* camera = LevelManager::Instance->ThirdPersonCamera.get();
+        ASSERT_NE(camera, nullptr);
+        orbit_ = camera->GetComponent<engine::ThirdPersonCamera>();
+    }
+    void TearDown() override {
+        presser_.reset();
+        target_.reset();
+        game_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    engine::Runtime& rt() { return game_->runtime(); }
+    engine::Input& input() { return rt().Service<engine::Input>(); }
+    PlayUI& hud() { return *PlayUI::Instance; }
+    GlacivarPlayer& hero() { return *GlacivarPlayer::Instance; }
+    Vector3 HeroAt() { return hero().transform()->position(); }
+    void Run(double seconds) { engine::testing::RunSeconds(rt(), seconds, kFrame); }
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        return engine::testing::RunUntil(rt(), kFrame, done, static_cast<float>(seconds));
+    }
+    static bool Shown(const PlayUI::ObjectRef& o) { return o && o->activeInHierarchy(); }
+    // A key of the keyboard's action table: it presses the control of that action that shows
+    // on screen with nothing over it, as a finger would.
+    bool Showing(const char* action) {
+        engine::Vector2 centre;
+        return presser_->FindShowing(action, &centre) != nullptr;
+    }
+    void Hold(const char* action) { presser_->Down(action, engine::InputSource::Script); }
+    void Let(const char* action) { presser_->Up(action, engine::InputSource::Script); }
+    void Tap(const char* action) {
+        ASSERT_TRUE(Showing(action)) << action << " shows";
+        Hold(action);
+        rt().Frame(kFrame);
+        Let(action);
+        Run(0.1);
+    }
+    void Axis(const char* name, float value) {
+        input().SetAxis(name, value, engine::InputSource::Script);
+    }
+
+    // One frame of the look axes towards `target`, as the mouse or the right stick turns the
+    // view; `level` keeps the view's tilt (for walking).
+    void TurnTowards(const Vector3& target, bool level = false) {
+        const Vector3 d = (target - orbit_->transform()->position()).normalized();
+        const float yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
+        const float pitch = level ? 10.0f : -std::asin(d.y) * engine::Mathf::Rad2Deg;
+        const float turn = std::fmod(yaw - orbit_->yaw() + 540.0f, 360.0f) - 180.0f;
+        Axis("Mouse X", turn * 0.85f / orbit_->sensitivity);
+        Axis("Mouse Y", (orbit_->pitch() - pitch) * 0.85f / orbit_->sensitivity);
+        rt().Frame(kFrame);
+        Axis("Mouse X", 0.0f);
+        Axis("Mouse Y", 0.0f);
+    }
+    void LookAt(const Vector3& target) {
+        for (int i = 0; i < 12; ++i) {
+            TurnTowards(target);
+        }
+        rt().Frame(kFrame);
+    }
+    // Walks forward with the view turned towards `target` until `done` or `seconds` pass.
+    bool WalkTowards(const std::function<Vector3()>& target, const std::function<bool()>& done,
+                     double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            if (done()) {
+                Axis("Vertical", 0.0f);
+                return true;
+            }
+            Axis("Vertical", 1.0f);
+            TurnTowards(target(), true);
+        }
+        Axis("Vertical", 0.0f);
+        return done();
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<app::Game> game_;
+    std::unique_ptr<app::GameScriptTarget> target_;
+    std::unique_ptr<app::ActionPresser> presser_;
+    engine::ThirdPersonCamera* orbit_ = nullptr;
+};
+
+}  // namespace game::testing
