@@ -1,0 +1,157 @@
+// Scene loads leave nothing behind: a career mission restarted, followed by the next one and
+// left for the main menu, then started again from the menu, round after round. Each round's
+// main menu holds exactly the objects, components, routines, delayed calls and tweens of the
+// first; the mission holds the same schedules and about the same objects. The game runs as
+// the program runs it (headless, fixed 1/60 s frames). The long run of the same rounds is
+// `glacivar_soak --reloads 100` (README).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/GameScriptTarget.h"
+#include "app/Script.h"
+#include "app/ScriptDriver.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/UiSystem.h"
+#include "tests/support/SceneCensus.h"
+#include "ui/PlayUI.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::SceneCensus;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+constexpr const char* kBootToMenu = R"(wait 1
+click @AcceptPrivacy
+wait 4
+)";
+constexpr const char* kMenuToMission = R"(click @OnHeroSelectionPlayButtonClicked
+wait 1
+click @OnModeSelectionPlayButtonClicked
+wait 1
+click @OnLevelSelectionPlayClicked
+wait 3
+click @SwitchScene
+wait 16
+)";
+
+constexpr const char* kMissionListToMission = R"(click @OnLevelSelectionPlayClicked
+wait 3
+click @SwitchScene
+wait 16
+)";
+// The hero takes control once the intro flight is over.
+constexpr const char* kRestart = R"(click @OnPauseClick
+wait 0.5
+click @OnRestartClick
+wait 16
+)";
+constexpr const char* kThroughLoading = R"(wait 3
+click @SwitchScene
+wait 16
+)";
+constexpr const char* kHome = R"(click @OnPauseClick
+wait 0.5
+click @OnHomeClickFromPause
+wait 3
+click @SwitchScene
+wait 4
+)";
+
+class SceneReloadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) / "scene-reloads";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "settings.json") << R"({"worldClockUrl": "http://127.0.0.1:9/"})";
+        app::Options options;
+        options.mode = app::RunMode::Headless;
+        game_ = std::make_unique<app::Game>(options, dir_.string());
+        Play(kBootToMenu);
+    }
+    void TearDown() override {
+        game_.reset();
+        fs::remove_all(dir_);
+    }
+
+    engine::Runtime& rt() { return game_->runtime(); }
+    void Play(const std::string& text) {
+        app::Script script;
+        std::string error;
+        ASSERT_TRUE(app::ParseScript(text, script, error)) << error;
+        app::GameScriptTarget target(rt(), nullptr);
+        app::ScriptDriver driver(std::move(script), "rounds", target);
+        double realTime = 0.0;
+        app::ScriptDriver::Status status;
+        while ((status = driver.Step(realTime)) == app::ScriptDriver::Status::Running) {
+            rt().Frame(kFrame);
+            realTime += kFrame;
+        }
+        ASSERT_EQ(status, app::ScriptDriver::Status::Finished) << driver.failure();
+    }
+    // The mission's own ways on, as a player takes them: restart from the pause card, the
+    // results card's next mission (through the loading screen), home from the pause card
+    // (through the loading screen), then the menu's way back into the first mission.
+    void Round() {
+        Play(kRestart);
+        ASSERT_NE(PlayUI::Instance, nullptr);
+        PlayUI::Instance->OnNextLevelClick();
+        Play(kThroughLoading);
+        ASSERT_EQ(rt().activeScene()->name, "GamePlay");
+        Play(kHome);
+        ASSERT_EQ(rt().activeScene()->name, "MainMenu");
+        // After a next mission the menu opens on the mission list.
+        const bool onHeroes = !rt().Service<engine::UiSystem>()
+                                   .FindButtonsByOperation("OnHeroSelectionPlayButtonClicked")
+                                   .empty();
+        menu_.push_back(SceneCensus::Of(rt()));
+        Play(onHeroes ? kMenuToMission : kMissionListToMission);
+        ASSERT_EQ(rt().activeScene()->name, "GamePlay");
+    }
+
+    fs::path dir_;
+    std::unique_ptr<app::Game> game_;
+    std::vector<SceneCensus> menu_;  // in the main menu of each round
+};
+
+TEST_F(SceneReloadTest, RestartNextAndHomeRoundAfterRoundLeaveTheSameObjectsAndSchedules) {
+    Play(kMenuToMission);
+    std::vector<SceneCensus> missions;
+    for (int i = 0; i < 3; ++i) {
+        Round();
+        if (HasFatalFailure()) {
+            return;
+        }
+        missions.push_back(SceneCensus::Of(rt()));
+    }
+    // The menu is still: each round's menu holds exactly what the first one held.
+    for (size_t i = 1; i < menu_.size(); ++i) {
+        EXPECT_EQ(menu_[i], menu_[0])
+            << "round " << i + 1 << ": " << menu_[i] << "; first: " << menu_[0];
+    }
+    // The mission lives (effects, wrecks and the pools' makes vary with what went before),
+    // but a scene left behind or a pool made again would add hundreds or thousands.
+    EXPECT_GT(missions.front().objects, 1000u) << "a whole mission scene was counted";
+    for (size_t i = 1; i < missions.size(); ++i) {
+        SCOPED_TRACE(::testing::Message()
+                     << "round " << i + 1 << ": " << missions[i] << "; first: " << missions[0]);
+        EXPECT_LT(missions[i].objects, missions[0].objects + 100);
+        EXPECT_LT(missions[i].components, missions[0].components + 200);
+        EXPECT_EQ(missions[i].routines, missions[0].routines);
+        EXPECT_EQ(missions[i].delayedCalls, missions[0].delayedCalls);
+        EXPECT_EQ(missions[i].tweens, missions[0].tweens);
+    }
+}
+
+}  // namespace
+}  // namespace game
