@@ -21,6 +21,7 @@
 #include "content/gameplay/HudPictures.h"
 #include "content/gameplay/MapPanel.h"
 #include "content/gameplay/MissionBuilder.h"
+#include "content/gameplay/MissionCalls.h"
 #include "content/gameplay/ScreenOverlays.h"
 #include "content/gameplay/VehicleBuilder.h"
 #include "content/models/ModelTemplates.h"
@@ -69,6 +70,7 @@ void BuildGamePlay(engine::Runtime& runtime) {
     BuildHeroes(b);
     BuildDirectorObjects(b);
     BuildMissions(b);
+    BuildCallMissions(b);
     BuildVehicles(b);
     BuildMapPanel(b);
     BuildHud(b);

@@ -199,6 +199,13 @@ MissionPose ResolveSpot(const CityLayout* city, const MissionSpot& spot) {
 GameObject* BuildMissionGroup(engine::Runtime& rt, const CityLayout* city, const MissionData& data,
                               engine::Transform* parent) {
     GameObject* group = rt.CreateObject("Level" + std::to_string(data.levelID), parent);
+    FillMissionGroup(rt, city, data, *group);
+    return group;
+}
+
+void FillMissionGroup(engine::Runtime& rt, const CityLayout* city, const MissionData& data,
+                      GameObject& root) {
+    GameObject* group = &root;
     auto* mission = group->AddComponent<game::LevelsData>();
     mission->levelID = data.levelID;
     mission->IsCheckPointLevel = data.IsCheckPointLevel;
@@ -238,7 +245,6 @@ GameObject* BuildMissionGroup(engine::Runtime& rt, const CityLayout* city, const
         (*mission).*set.field = holder;
     }
     group->SetActive(false);
-    return group;
 }
 
 void BuildMissions(GamePlayBuild& b) {

@@ -34,5 +34,9 @@ MissionPose ResolveSpot(const CityLayout* city, const MissionSpot& spot);
 //   the spawns, then "missionStart", "missionReal" (inactive) and "missionEnd" (inactive)
 engine::GameObject* BuildMissionGroup(engine::Runtime& runtime, const CityLayout* city,
                                       const MissionData& data, engine::Transform* parent);
+// The same group's contents and descriptor on `root`, which is left switched off (a call
+// mission's template fills the root of each copy this way).
+void FillMissionGroup(engine::Runtime& runtime, const CityLayout* city, const MissionData& data,
+                      engine::GameObject& root);
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "content/characters/PeopleTemplates.h"
 #include "content/city/CityPlanner.h"
 #include "content/gameplay/MissionBuilder.h"
+#include "content/gameplay/MissionCalls.h"
 #include "content/gameplay/MissionData.h"
 #include "content/models/ModelTemplates.h"
 #include "core/DataProvider.h"
@@ -174,24 +176,11 @@ protected:
         }
     }
 
-    engine::Runtime rt;
-};
-
-struct Needs {
-    int id;
-    bool arrow;  // the director shows the guidance arrow in this mission
-};
-
-TEST_F(MissionContentBTest, EachMissionStandsInTheCityWithWhatItsCounterNeeds) {
-    const auto catalogue = game::DataProvider::GetLevelsDataList();
-    for (const Needs needs :
-         {Needs{16, true}, Needs{17, true}, Needs{18, true}, Needs{19, false}, Needs{20, false},
-          Needs{21, true}, Needs{22, false}, Needs{23, false}, Needs{24, false}, Needs{25, false},
-          Needs{26, true}, Needs{27, false}, Needs{28, true}, Needs{29, false}, Needs{30, false}}) {
-        SCOPED_TRACE("mission " + std::to_string(needs.id));
-        const game::LevelItem& level = *catalogue[static_cast<size_t>(needs.id - 1)];
+    // What a mission's counter needs, and where its pieces stand.
+    void ExpectWinnable(const MissionData& data, bool arrow) {
+        const auto catalogue = game::DataProvider::GetLevelsDataList();
+        const game::LevelItem& level = *catalogue[static_cast<size_t>(data.levelID - 1)];
         engine::LogCapture log;
-        const MissionData data = LoadMission(needs.id);
         GameObject* group = Build(data);
         EXPECT_TRUE(log.lines.empty()) << log.lines.front();
         const auto* mission = group->GetComponent<game::LevelsData>();
@@ -215,19 +204,63 @@ TEST_F(MissionContentBTest, EachMissionStandsInTheCityWithWhatItsCounterNeeds) {
             EXPECT_EQ(t.specialCheckpoints, 1) << "the hospital's door wins it";
             EXPECT_EQ(t.rescued, 2);
         }
-        EXPECT_EQ(!mission->ArrowTargets.empty(), needs.arrow);
+        EXPECT_EQ(!mission->ArrowTargets.empty(), arrow);
         for (const auto& target : mission->PeopleToHit) {
             EXPECT_NE(target->GetComponent<game::DestroyGameObject>(), nullptr) << target->name;
         }
-        // A mission that starts in the car starts on the road.
+        // A mission that starts in the car starts on the road; a chase without one has a
+        // hover car waiting.
         if (data.UseHoverCar || data.UseHoverBike) {
             EXPECT_TRUE(OnRoad(mission->carSpawnPoint->transform()->position()));
+        } else if (t.ramCars + t.kidnappers > 0) {
+            EXPECT_NE(group->transform()->Find("ParkedHoverCar"), nullptr);
         }
         // The hero's start: out of the walls, on what is under it.
         const MissionPose start = ResolveSpot(&City(), data.start);
         EXPECT_FALSE(InsideBuilding(start.position, 0.3f));
         EXPECT_NEAR(start.position.y, SupportAt(start.position.x, start.position.z), 0.25f);
     }
+
+    engine::Runtime rt;
+};
+
+// The missions the director shows the guidance arrow in.
+bool ShowsArrow(int id) {
+    for (int shown : {16, 17, 18, 21, 26, 28}) {
+        if (id == shown) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(MissionContentBTest, EachMissionStandsInTheCityWithWhatItsCounterNeeds) {
+    for (int id = 16; id <= 30; ++id) {
+        SCOPED_TRACE("mission " + std::to_string(id));
+        ExpectWinnable(LoadMission(id), ShowsArrow(id));
+    }
+}
+
+TEST_F(MissionContentBTest, EachCallIsAWinnableMissionAroundTheStartItsHeroIsBroughtTo) {
+    engine::LogCapture log;
+    const std::vector<CallMission> calls = LoadCallMissions();
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    // The director draws from the first twelve.
+    ASSERT_GE(calls.size(), 12u);
+    std::set<int> missions;
+    for (const CallMission& call : calls) {
+        SCOPED_TRACE(call.file);
+        missions.insert(call.data.levelID);
+        ExpectWinnable(call.data, ShowsArrow(call.data.levelID));
+        // A call brings the hero to the start of the career mission it plays: its set-up is
+        // round there.
+        const MissionPose hero = ResolveSpot(&City(), LoadMission(call.data.levelID).start);
+        for (GameObject* o : Pieces(Build(call.data))) {
+            const Vector3 d = o->transform()->position() - hero.position;
+            EXPECT_LT(std::sqrt(d.x * d.x + d.z * d.z), 260.0f) << o->name;
+        }
+    }
+    EXPECT_GE(missions.size(), 12u) << "twelve different tasks at least";
 }
 
 TEST_F(MissionContentBTest, TheHelicopterFliesClearOfTheTowersAndComesWithinTheIcesReach) {
