@@ -182,17 +182,26 @@ void TutorialGuide::closeCarImage() {
     SetCarPickTutorial();
 }
 
+// The driving card comes in place of the typed description, which would show under it.
 void TutorialGuide::showCarTutorial() {
+    ui_.StopCoroutine("PlayTutorialText");
+    ui_.CancelInvoke("DisableCarTutorialDescription");
+    SetActive(ui_.TutorialDescriptionPanel, false);
     SetActive(ui_.carTutorialPanal, true);
 }
 
-// Closing the driving card sends the car on to the parking bay.
+// Closing the driving card sends the car on to the parking bay, typing its description
+// (again, when getting in typed it under the card).
 void TutorialGuide::CloseCarTutorial() {
     hud::PlayClick();
     SetActive(ui_.carTutorialPanal, false);
     SetActive(ui_.UsecarCheckpoint2, true);
     ui_.Invoke("DisableCarSecondCheckPoint", 3.0f);
-    SetCarParkingTutorial();
+    if (hud::TutorialMode() && ui_.IsCarParkingShowed) {
+        TypeDescription(ui_.CarParkingTutorialDescription);
+    } else {
+        SetCarParkingTutorial();
+    }
 }
 
 void TutorialGuide::DisableCarSecondCheckPoint() {
@@ -261,7 +270,9 @@ void TutorialGuide::SetTutorialComplete() {
         return;
     }
     completed_ = true;
+    // The hints and the typed words are done with; the end card stands alone.
     SetActive(ui_.TutorialDescriptionPanel, false);
+    SetActive(ui_.TutorialPanelForTutorialMode, false);
     SetActive(ui_.TutorialCompleteMainPanel, true);
     const engine::PlayerPrefs* prefs = hud::Prefs(ui_.runtime());
     const bool rated = prefs != nullptr && prefs->GetInt(PrefKeys::RateUs, 0) == 1;

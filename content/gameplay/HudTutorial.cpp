@@ -147,25 +147,29 @@ void BuildHints(GamePlayBuild& b) {
     hud.TutorialPanelForTutorialMode = layer->gameObject();
 }
 
-// The typed description of the car steps, along the bottom like the briefing.
+// The typed description of the car steps, under the hint's banner at the top: the controls
+// along the bottom (the stick, the steering arrows) stay in sight and take touches.
 void BuildDescription(GamePlayBuild& b) {
     UiFactory& ui = b.ui;
     game::PlayUI& hud = *b.hud;
-    const Vector2 size{1200, 210};
+    const Vector2 size{1000, 124};
     GameObject* panel =
-        menu_look::Pin(ui.Panel(b.canvas->transform(), "TutorialDescriptionPanel", {0, -365}, size),
-                       menu_look::kBottom);
+        menu_look::Pin(ui.Panel(b.canvas->transform(), "TutorialDescriptionPanel", {0, 140}, size),
+                       menu_look::kTop);
     engine::Transform* card =
         menu_look::Card(ui, panel->transform(), "Card", {0, 0}, size)->transform();
-    Badge(ui, card, "Badge", {-size.x * 0.5f + 105, 0}, 150, hud_icons::kBriefing, kPlate,
+    Badge(ui, card, "Badge", {-size.x * 0.5f + 80, 0}, 96, hud_icons::kBriefing, kPlate,
           hud_look::kIce);
     engine::Text* text = hud_look::Paragraph(ui, card, "TutorialDescriptionText",
-                                             {-size.x * 0.5f + 210, size.y * 0.5f - 30},
-                                             {size.x - 250, size.y - 50}, 40, "");
+                                             {-size.x * 0.5f + 160, size.y * 0.5f - 14},
+                                             {size.x - 190, size.y - 24}, 38, "");
     text->lineSpacing = 1.1f;
     hud.TutorialDescriptionText = text;
     hud.CarPickTutorialDescription = "tut_car_pick";
     hud.CarParkingTutorialDescription = "tut_car_park";
+    for (engine::Image* image : panel->GetComponentsInChildren<engine::Image>(true)) {
+        image->raycastTarget = false;
+    }
     panel->SetActive(false);
     hud.TutorialDescriptionPanel = panel;
 }

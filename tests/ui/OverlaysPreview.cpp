@@ -200,8 +200,17 @@ public:
         Shot("tutorial-7-car");
         Frames(3.0f);
         Shot("tutorial-8-carpick");
-        h.showCarTutorial();
-        Frames(0.3f);
+        // In the hover car, as its get-in button puts the hero (walked up to it).
+        game::LevelManager* director = game::LevelManager::Instance;
+        if (engine::GameObject* car = director->TutorialModeCar.get()) {
+            if (auto* hero = game::GlacivarPlayer::Instance) {
+                hero->transform()->SetPosition(car->transform()->position() +
+                                               engine::Vector3(2.5f, 0.2f, 0));
+            }
+        }
+        Frames(7.0f);
+        h.GetInHoverCraft();
+        Frames(2.5f);
         Shot("tutorial-9-driving-card");
         h.CloseCarTutorial();
         Frames(1.5f);
@@ -259,6 +268,7 @@ int main(int argc, char** argv) {
     }
     preview.Language(language);
     preview.PauseAndSettings();
+    preview.Language(language);  // the settings' Cancel went back to the saved language
     preview.Shop();
     preview.Call();
     preview.hud().OnPauseClick();
@@ -268,6 +278,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "overlays_preview: the tutorial did not start\n");
         return 1;
     }
+    preview.Language(language);
     preview.Tutorial();
     game.Shutdown();
     return 0;

@@ -122,10 +122,16 @@ TEST_F(TutorialGuideTest, TheStepsRevealTheControlsOneAtATimeToTheEnd) {
     EXPECT_TRUE(hud->IsCarUsed);
     EXPECT_TRUE(Shown(hud->checkPoint2));
     EXPECT_FALSE(Arrow()->activeSelf());
+    hud->SetCarParkingTutorial();  // the car's controls came in
+    EXPECT_TRUE(Shown(hud->TutorialDescriptionPanel));
     Run(2.1);
     EXPECT_TRUE(Shown(hud->carTutorialPanal));
+    EXPECT_FALSE(Shown(hud->TutorialDescriptionPanel)) << "the card in place of the words";
     hud->CloseCarTutorial();
     EXPECT_FALSE(Shown(hud->carTutorialPanal));
+    EXPECT_TRUE(Shown(hud->TutorialDescriptionPanel)) << "and the words again after it";
+    Run(1.0);
+    EXPECT_EQ(hud->TutorialDescriptionText->text, "Park it.");
     EXPECT_EQ(Hints(), Names{"parking"});
     EXPECT_TRUE(Shown(director->TutorialModeParkingPoint));
     EXPECT_FALSE(Shown(director->TutorialModeCarPickPoint));
