@@ -277,5 +277,33 @@ TEST_F(BackKeyTest, EscapeClosesTheInnermostOverlayFirstAndPausesOnlyWhenNothing
     EXPECT_FLOAT_EQ(rt->time().timeScale, 0.0f);
 }
 
+TEST_F(BackKeyTest, EscapeDeclinesARingingCallAndClosesTheRewardBeforeItPauses) {
+    Choose(1);
+    gm->IsFreeMode = true;
+    OpenOverlays();
+    engine::Prefab call;
+    call.name = "Call";
+    call.build = [](engine::GameObject& root) { root.AddComponent<LevelsData>()->levelID = 6; };
+    engine::Resources::Of(*rt).Register(call);
+    director->missionPrefabs = {call.name};
+    Run(30.1);
+    ASSERT_TRUE(Shown(hud->callMissionPanal));
+    hud->backKey().Press();
+    EXPECT_FALSE(Shown(hud->callMissionPanal));
+    EXPECT_FALSE(hud->callMissionIsActive) << "declined";
+    EXPECT_FALSE(Shown(hud->LevelPausePanel));
+
+    Run(30.1);
+    hud->AccpetCallMission();
+    hud->LevelComplete();
+    ASSERT_TRUE(Shown(hud->completeTaskReward));
+    hud->backKey().Press();
+    EXPECT_FALSE(Shown(hud->completeTaskReward));
+    EXPECT_FALSE(hud->callMissionIsActive);
+    EXPECT_FALSE(Shown(hud->LevelPausePanel));
+    hud->backKey().Press();
+    EXPECT_TRUE(Shown(hud->LevelPausePanel)) << "nothing open: a pause";
+}
+
 }  // namespace
 }  // namespace game
