@@ -7,6 +7,7 @@
 #include "autopilot/Aim.h"
 #include "autopilot/CityMap.h"
 #include "autopilot/Pilot.h"
+#include "autopilot/Travel.h"
 #include "autopilot/Walk.h"
 #include "hero/GlacivarPlayer.h"
 #include "hero/Player.h"
@@ -31,11 +32,14 @@ constexpr float kPivotHeight = 1.6f;  // the view looks from about this high ove
 constexpr float kReachMargin = 3.0f;  // metres kept inside the rope's reach
 constexpr float kTiltMargin = 4.0f;   // degrees kept inside the view's tilt
 constexpr float kUnderEdge[] = {2.5f, 4.0f, 7.0f};  // wall heights tried below a roof's edge
-constexpr float kWallInset = 1.5f;                  // metres kept from a wall's corners
+// From just under a roof's height the wall's top itself: the flight ends over the edge and the
+// hero walks on; a last resort, as an aim a little high goes over the roof.
+constexpr float kJustUnderEdge = 0.6f;
+constexpr float kWallInset = 1.5f;     // metres kept from a wall's corners
 constexpr float kVantageSlope = 1.1f;  // tan of the climb angle a vantage point looks up at
 constexpr float kArrivalLift = 0.5f;   // a flight ends with the hero lifted this much
 constexpr float kChestHeight = 1.2f;   // where the climb action looks for a wall
-constexpr float kGrabNear = 0.55f;     // the gap to the wall a flight must end in, metres
+constexpr float kGrabNear = 0.0f;      // the gap to the wall a flight must end in, metres
 constexpr float kGrabFar = 0.95f;
 constexpr float kStepTolerance = 0.015f;  // how close the feet get to a spot to throw from
 
@@ -115,6 +119,12 @@ std::optional<Vector3> BestSpot(Pilot& p, const Building& b, const Vector3& near
                 candidates.push_back({wall.Nearest(basis, roof - under, kWallInset), under});
             }
         }
+        if (roof - kJustUnderEdge > feet.y + 0.3f && pivot.y > roof - 6.0f) {
+            const float under = kJustUnderEdge;
+            for (const Vector3& basis : {pivot, near}) {
+                candidates.push_back({wall.Nearest(basis, roof - under, kWallInset), under});
+            }
+        }
     }
     const float reach = RopeReach(p) - kReachMargin;
     std::optional<Vector3> best;
@@ -131,7 +141,8 @@ std::optional<Vector3> BestSpot(Pilot& p, const Building& b, const Vector3& near
             continue;
         }
         // Higher is less to climb; nearer is a surer aim.
-        const float score = c.under * 2.0f + distance * 0.1f;
+        const float score =
+            c.under * 2.0f + distance * 0.1f + (c.under == kJustUnderEdge ? 30.0f : 0.0f);
         if (score < bestScore) {
             bestScore = score;
             best = c.point;
@@ -282,6 +293,18 @@ std::optional<Vector3> GrabbingSpot(Pilot& p, const Vector3& feet, const RopeCat
         bestScore = score;
     }
     return best;
+}
+
+// Whether the feet stand on the walkable ground of the navigation mesh.
+bool OnWalkableGround(Pilot& p) {
+    engine::NavMesh* nav = p.eyes.Nav();
+    const game::GlacivarPlayer* hero = p.eyes.Hero();
+    if (nav == nullptr || hero == nullptr) {
+        return true;
+    }
+    const Vector3 feet = hero->transform()->position();
+    engine::NavMeshHit ground;
+    return nav->SamplePosition(feet, ground, 1.5f) && std::fabs(ground.position.y - feet.y) < 1.0f;
 }
 
 float FlightStep(const Pilot& p) {
@@ -482,6 +505,16 @@ Task RopeOnto(Pilot& p, const Building* b, Vector3 near, double seconds, int dep
                     tried.clear();
                     continue;
                 }
+            }
+            if (approaches < 3 && !OnWalkableGround(p)) {
+                // Stuck up on a ledge or a sign by the wall: off it, away from the building.
+                ++approaches;
+                const content::Rect& r = TopTier(*b).rect;
+                const Vector3 feet = hero->transform()->position();
+                const Vector3 away = Flat(feet - Vector3{r.centerX(), 0.0f, r.centerZ()});
+                co_await StepOffTheTop(p, feet + away.normalized() * 10.0f);
+                tried.clear();
+                continue;
             }
             p.Note("rope: no way onto " + b->name + " from here");
             co_return false;

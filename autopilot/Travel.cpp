@@ -44,6 +44,39 @@ const content::Tier* TierUnder(const Building& b, const Vector3& feet) {
 
 }  // namespace
 
+Task StepOffTheTop(Pilot& p, Vector3 towards) {
+    engine::NavMesh* nav = p.eyes.Nav();
+    const Vector3 feet = HeroFeet(p);
+    engine::NavMeshHit ground;
+    if (nav == nullptr ||
+        (nav->SamplePosition(feet, ground, 1.5f) && std::fabs(ground.position.y - feet.y) < 1.0f)) {
+        co_return true;  // on walkable ground already
+    }
+    Vector3 way = Flat(towards - feet);
+    if (way.sqrMagnitude() < 1.0f) {
+        way = p.eyes.PlayerFacing();
+    }
+    const double until = p.Time() + 4.0;
+    while (p.Time() < until && HeroFeet(p).y > feet.y - 1.5f) {
+        p.hands.Move(StickFor(p, way));
+        co_await NextFrame();
+    }
+    const double fall = p.Time() + 8.0;
+    while (p.Time() < fall) {
+        const game::GlacivarPlayer* hero = p.eyes.Hero();
+        if (hero == nullptr) {
+            co_return false;
+        }
+        if (hero->IsInclimb) {
+            p.hands.Move({0.0f, -1.0f});
+        } else if (hero->controller && hero->controller->isGrounded) {
+            break;
+        }
+        co_await NextFrame();
+    }
+    co_return HeroFeet(p).y < feet.y - 1.5f;
+}
+
 Task GetDown(Pilot& p, Vector3 towards) {
     const content::CityLayout* city = p.eyes.City();
     engine::NavMesh* nav = p.eyes.Nav();
@@ -53,7 +86,7 @@ Task GetDown(Pilot& p, Vector3 towards) {
     const Vector3 feet = HeroFeet(p);
     const Building* b = RoofUnder(*city, feet, 2.5f);
     if (b == nullptr) {
-        co_return true;
+        co_return co_await StepOffTheTop(p, towards);
     }
     const content::Tier* tier = TierUnder(*b, feet);
     if (tier == nullptr) {
@@ -153,6 +186,7 @@ Task Reach(Pilot& p, Vector3 point, ReachOptions options) {
             co_await GetDown(p, point);
             continue;
         }
+        co_await StepOffTheTop(p, point);
         WalkOptions walk;
         walk.arrive = options.arrive;
         walk.partial = true;

@@ -18,7 +18,13 @@ struct ReachOptions {
 Task Reach(Pilot& p, engine::Vector3 point, ReachOptions options = {});
 
 // From a roof down to the ground on the side nearest `towards`: walks to the edge and steps
-// off where the ground below is dry and walkable.
+// off where the ground below is dry and walkable. Up on something that is not a roof (a
+// crown, a sign) it walks off towards `towards`.
 Task GetDown(Pilot& p, engine::Vector3 towards);
+
+// Up on something that is not a roof of the map (a sign on a facade, a ledge, a crown) with
+// no walkable ground under the feet: walks off it towards `towards` and lands. True when the
+// hero stands lower (or was on walkable ground already).
+Task StepOffTheTop(Pilot& p, engine::Vector3 towards);
 
 }  // namespace autopilot
