@@ -3,12 +3,15 @@
 // never leave the countdown stopped or doubled, the game frozen or the controls away.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/GameManager.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/UiDriver.h"
 #include "tests/ui/PlaySceneFixture.h"
+#include "ui/GameUI.h"
 
 namespace game {
 namespace {
@@ -46,9 +49,16 @@ TEST_F(OverlaysInTheCityTest, MapPauseAndShopInAnyOrderKeepOneClockAndGiveTheCon
     Run(1.5);  // after the controls the clock starts
     ASSERT_EQ(Ticks(), 5);
 
-    // The map over play: the pause key finds no pause button; Escape closes the map.
+    // The map over play, zoomed in: the pause key finds no pause button; Escape closes it.
     Tap("BigMap");
     ASSERT_TRUE(hud().isMapShown);
+    const engine::Camera* map = hud().MapUi->mapUI.bigMapView.get();
+    ASSERT_NE(map, nullptr);
+    const float wide = map->orthographicSize;
+    Axis("MapZoomIn", 1.0f);  // the = key held
+    Run(0.5);
+    Axis("MapZoomIn", 0.0f);
+    EXPECT_LT(std::abs(map->orthographicSize), std::abs(wide)) << "closer";
     EXPECT_FALSE(Showing("Rope"));
     EXPECT_FALSE(Showing("Pause"));
     Escape();
