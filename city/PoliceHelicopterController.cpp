@@ -14,13 +14,14 @@ void PoliceHelicopterController::Update() {
         return;
     }
     // A frozen helicopter stops following with the rest of its behaviour, and one the rope
-    // has torn away falls for good.
-    if (const HelicopterIce* ice = GetComponent<HelicopterIce>();
-        ice != nullptr && ice->canFreezeNow) {
+    // has torn away falls for good (its body may be the object's or a child's).
+    if (stopped_) {
         return;
     }
-    if (const HelicopterMoving* roped = GetComponent<HelicopterMoving>();
-        roped != nullptr && roped->CanMoveToPlayer) {
+    const HelicopterIce* ice = GetComponentInChildren<HelicopterIce>();
+    const HelicopterMoving* roped = GetComponentInChildren<HelicopterMoving>();
+    if ((ice != nullptr && ice->canFreezeNow) || (roped != nullptr && roped->CanMoveToPlayer)) {
+        stopped_ = true;
         return;
     }
     engine::Transform* t = transform();

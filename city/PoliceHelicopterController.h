@@ -18,6 +18,9 @@ public:
     engine::Ref<engine::GameObject> Player;  // what it follows
 
     void Update() override;
+
+private:
+    bool stopped_ = false;  // frozen or roped: it follows no more
 };
 
 }  // namespace game

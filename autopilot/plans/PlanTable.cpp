@@ -11,7 +11,10 @@ struct PlanEntry {
 
 // One line per mission with a plan of its own.
 constexpr PlanEntry kPlans[] = {
-    {1, PlayMission01},
+    {1, PlayMission01},  {3, PlayMission03},  {4, PlayMission04},  {5, PlayMission05},
+    {6, PlayMission06},  {7, PlayMission07},  {8, PlayMission08},  {9, PlayMission09},
+    {10, PlayMission10}, {11, PlayMission11}, {12, PlayMission12}, {13, PlayMission13},
+    {14, PlayMission14}, {15, PlayMission15},
 };
 
 }  // namespace

@@ -272,13 +272,6 @@ GameObject* PlacePoliceHelicopter(engine::Runtime& rt, engine::Transform* parent
     rt.BeginBuild();
     GameObject* heli = rt.CreateObject("PoliceHelicopter", parent);
     heli->transform()->SetPosition(position);
-    GameObject* body = engine::Resources::Of(rt).Instantiate(
-        rt, "PoliceHelicopter", position, engine::Quaternion::identity(), heli->transform());
-    if (body != nullptr) {
-        // The model keeps its tag and collider: the rope and the ice find it as a helicopter.
-        body->name = "Model";
-        body->AddComponent<engine::LevelFlight>()->maxPitch = 14.0f;
-    }
     auto* follow = heli->AddComponent<game::PoliceHelicopterController>();
     follow->MinDistance = settings.helicopterMinDistance;
     follow->Speed = settings.helicopterSpeed;
@@ -286,16 +279,24 @@ GameObject* PlacePoliceHelicopter(engine::Runtime& rt, engine::Transform* parent
     hold->minHeight = settings.helicopterHeight;
     hold->ground = engine::LayerMask::Layer(game::layers::RopeInteraction) |
                    engine::LayerMask::Layer(game::layers::Default);
-    // Roped, it stops holding its height and falls; frozen, it shatters like any helicopter.
-    // Neither touches a mission: it flies no mission's path and is no mission's target.
-    Body(*heli, kHelicopterMass, true);
-    auto* roped = heli->AddComponent<game::HelicopterMoving>();
-    roped->flight = hold;
-    roped->onMissionPath = false;
-    Sound(*heli, "helicopter", 0.12f, 1.0f);
-    // Every part of the model under it takes the ice.
-    if (game::HelicopterIce* ice = MakeHelicopterFreezable(*heli)) {
-        ice->countsForMission = false;
+    GameObject* body = engine::Resources::Of(rt).Instantiate(
+        rt, "PoliceHelicopter", position, engine::Quaternion::identity(), heli->transform());
+    if (body != nullptr) {
+        // The model is the helicopter the rope and the ice find: its tag and collider, and
+        // its own held body (a body on the turning object above would be rebuilt every step
+        // as the model levels itself under it). Roped, the height hold lets go and it falls;
+        // frozen, it shatters like any helicopter. Neither touches a mission: it flies no
+        // mission's path and is no mission's target.
+        body->name = "Model";
+        body->AddComponent<engine::LevelFlight>()->maxPitch = 14.0f;
+        Body(*body, kHelicopterMass, true);
+        auto* roped = body->AddComponent<game::HelicopterMoving>();
+        roped->flight = hold;
+        roped->onMissionPath = false;
+        Sound(*body, "helicopter", 0.12f, 1.0f);
+        if (game::HelicopterIce* ice = MakeHelicopterFreezable(*body)) {
+            ice->countsForMission = false;
+        }
     }
     rt.EndBuild();
     return heli;

@@ -90,9 +90,9 @@ MissionHelicopter PlaceMissionHelicopter(engine::Runtime& runtime, engine::Trans
 
 // The police helicopter over the hero: PoliceHelicopterController turns and moves its object,
 // the body under it ("Model", tag "Helicopter") stays near level and keeps clear of the roofs.
-// The rope tears it away (HelicopterMoving: it falls) and the ice freezes it (HelicopterIce),
-// but it never stands in for a mission's helicopter: it leaves the mission's path alone and
-// counts for no mission.
+// The rope tears the body away (HelicopterMoving: it falls) and the ice freezes it
+// (HelicopterIce), but it never stands in for a mission's helicopter: it leaves the mission's
+// path alone and counts for no mission.
 engine::GameObject* PlacePoliceHelicopter(engine::Runtime& runtime, engine::Transform* parent,
                                           const engine::Vector3& position,
                                           const CityLifeSettings& settings);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Quaternion.h"
 #include "platform/runtime/Transform.h"
@@ -17,6 +18,10 @@ float Signed(float degrees) {
 }  // namespace
 
 void LevelFlight::LateUpdate() {
+    // A body the physics has taken over (thrown, falling) turns as it is thrown.
+    if (const Rigidbody* body = GetComponent<Rigidbody>(); body != nullptr && !body->isKinematic) {
+        return;
+    }
     Transform* t = transform();
     const Transform* parent = t->parent();
     if (parent == nullptr) {

@@ -206,6 +206,7 @@ TEST_F(PeopleTest, ThePoliceHelicopterFallsToTheRopeAndFreezesButIsNoMissionsHel
         engine::Transform* model = heli->transform()->Find("Model");
         ASSERT_NE(model, nullptr);
         GameObject& struck = *model->gameObject();
+        const engine::Ref<GameObject> body(&struck);
         EXPECT_EQ(struck.tag, "Helicopter");
         ASSERT_NE(struck.GetComponent<engine::BoxCollider>(), nullptr);
         EXPECT_TRUE(struck.GetComponent<engine::BoxCollider>()->enabled());
@@ -215,24 +216,23 @@ TEST_F(PeopleTest, ThePoliceHelicopterFallsToTheRopeAndFreezesButIsNoMissionsHel
         ASSERT_NE(ice, nullptr);
         if (c.roped) {
             DrawRope();
-            moving->MoveTowardsPlayer(At(hero), At(heli));
+            moving->MoveTowardsPlayer(At(hero), At(&struck));
             ice->CheckLevel();  // as the rope does after a yank
             Seconds(0.55);
             EXPECT_TRUE(RopeCleared());
-            EXPECT_TRUE(RunUntil([&] { return At(heli).y < 4.0f; }, 8.0f)) << "it falls";
-            runtime.Destroy(heli);
+            EXPECT_TRUE(RunUntil([&] { return At(&struck).y < 4.0f; }, 8.0f)) << "it falls";
         } else {
             game::FreezeStruck(struck);
             EXPECT_TRUE(ice->canFreezeNow);
-            const Vector3 frozenAt = At(heli);
+            const Vector3 frozenAt = At(&struck);
             Seconds(1.0);
-            EXPECT_LT(Vector3::Distance(At(heli), frozenAt), 0.01f) << "it follows no more";
-            const engine::Ref<GameObject> alive = heli;
+            EXPECT_LT(Vector3::Distance(At(&struck), frozenAt), 0.01f) << "it follows no more";
             Seconds(2.5);
-            EXPECT_EQ(alive.get(), nullptr) << "shattered and removed";
+            EXPECT_EQ(body.get(), nullptr) << "shattered and removed";
         }
         EXPECT_TRUE(data->HelicopterPath->activeSelf()) << "the mission's path stays";
         EXPECT_EQ(hud->CurrentHelicoperHit, 0) << "nothing counted for the mission";
+        runtime.Destroy(heli);
         runtime.Destroy(hero);
         Frames(1);
     }
