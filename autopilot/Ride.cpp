@@ -215,6 +215,19 @@ Task DriveTo(Pilot& p, Vector3 to, DriveOptions options) {
     co_return false;
 }
 
+Task DriveAlong(Pilot& p, std::vector<Vector3> points, DriveOptions options) {
+    const double deadline = p.Time() + options.seconds;
+    for (size_t i = 0; i < points.size(); ++i) {
+        DriveOptions leg = options;
+        leg.brakeAtEnd = options.brakeAtEnd && i + 1 == points.size();
+        leg.seconds = deadline - p.Time();
+        if (leg.seconds <= 0.0 || !co_await DriveTo(p, points[i], leg)) {
+            co_return false;
+        }
+    }
+    co_return true;
+}
+
 Task RamCar(Pilot& p, Target car, double seconds) {
     const double deadline = p.Time() + seconds;
     Tracker mine;

@@ -33,6 +33,10 @@ struct DriveOptions {
 // stick holds the panel's buttons, steering at a point ahead on the way, easing off and
 // braking before sharp corners, backing out when it runs into something.
 Task DriveTo(Pilot& p, engine::Vector3 to, DriveOptions options = {});
+// Drives through the points in turn (a route of the city, a line of coins), braking only at
+// the last when `options.brakeAtEnd`; `options.seconds` is for the whole way. False when a
+// point was not reached in time.
+Task DriveAlong(Pilot& p, std::vector<engine::Vector3> points, DriveOptions options = {});
 
 // Drives into a moving car until it is stopped (done) or `seconds` are up: steers at where the
 // car will be, at full speed, and backs off to ram it again.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "autopilot/Attacks.h"
 #include "autopilot/CityMap.h"
 #include "autopilot/Pilot.h"
 #include "core/GameManager.h"
@@ -127,6 +128,24 @@ int MissionWatch::CounterTotal() const {
 std::string MissionWatch::Clock() const {
     const game::PlayUI* hud = p_.eyes.Hud();
     return hud != nullptr && Live(hud->TimeImage) ? TextOf(hud->TimeText) : std::string();
+}
+
+int MissionWatch::SecondsLeft() const {
+    const std::string text = Clock();
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) {
+        return -1;
+    }
+    return std::atoi(text.c_str()) * 60 + std::atoi(text.c_str() + colon + 1);
+}
+
+GameObject* MissionWatch::Standing(const std::string& prefix) const {
+    for (GameObject* o : InPlay(prefix)) {
+        if (!Done(o)) {
+            return o;
+        }
+    }
+    return nullptr;
 }
 
 GameObject* MissionWatch::ArrowTarget() const {

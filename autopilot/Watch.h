@@ -39,12 +39,17 @@ public:
     int CounterTotal() const;
     // The clock's text ("02:27"), or "" when it does not show.
     std::string Clock() const;
+    // The clock in seconds (147 for "02:27"), -1 when it does not show.
+    int SecondsLeft() const;
 
     // What the arrow points at, or null.
     engine::GameObject* ArrowTarget() const;
     // The objects of the mission's group in play whose name starts with `prefix` ("Enemy",
     // "GangsterCar", "CheckPoint", "Coin"), nearest to the player first.
     std::vector<engine::GameObject*> InPlay(const std::string& prefix) const;
+    // The nearest of those that still stands (not frozen, wrecked, burnt, knocked out, put
+    // out or gone), or null: the next target by name ("GangsterCar", "Enemy").
+    engine::GameObject* Standing(const std::string& prefix) const;
     // The same with that tag, anywhere in the scene (coins, checkpoints).
     std::vector<engine::GameObject*> Tagged(const std::string& tag) const;
     // The mission's id (1-30), 0 outside a career mission.
