@@ -243,6 +243,14 @@ void CityPopulation::Housekeep(float dt) {
 }
 
 void CityPopulation::HearNearestEngines() {
+    // Only a running engine is heard: a car taken back to the pool at this check, or a frozen
+    // one whose engine the ice switched off, would only refuse to play.
+    for (size_t i = 0; i < cars_.size(); ++i) {
+        const engine::AudioSource* s = cars_[i].sound.get();
+        if (s == nullptr || !s->isActiveAndEnabled()) {
+            engineDistance_[i] = engine::Mathf::Infinity;
+        }
+    }
     // The few nearest engines within hearing play, fading with distance; the rest are
     // stopped, since even a silent voice costs mixing.
     for (size_t i = 0; i < cars_.size(); ++i) {
@@ -325,11 +333,7 @@ CityPopulation::Fate CityPopulation::CheckCar(CarSlot& slot, float dt, float rad
     slot.last = p;
     ++carsActive_;
     carsNear_ += d < radius * 0.75f ? 1 : 0;
-    // Only a running engine is heard: a frozen car's is switched off, and asking it to play
-    // would only be refused.
-    if (const engine::AudioSource* s = slot.sound.get(); s != nullptr && s->isActiveAndEnabled()) {
-        engineDistance_[static_cast<size_t>(&slot - cars_.data())] = d;
-    }
+    engineDistance_[static_cast<size_t>(&slot - cars_.data())] = d;
     // A frozen car is the ice's to remove.
     if (const CarIce* ice = slot.ice.get(); ice != nullptr && ice->canFreezeNow) {
         return Fate::Keep;

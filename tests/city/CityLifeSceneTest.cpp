@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -262,27 +263,30 @@ TEST_F(CityLifeSceneTest, AYankedGangsterCarIsBackOnItsRouteAtItsRidingHeight) {
     w.Run(0.1);
 }
 
-TEST_F(CityLifeSceneTest, AFrozenCarsSwitchedOffEngineIsNeverAskedToPlay) {
+TEST_F(CityLifeSceneTest, AnEngineSwitchedOffOrPutAwayIsNeverAskedToPlay) {
     Roaming& w = world();
     CityPopulation* life = w.life();
     ASSERT_NE(life, nullptr);
+    // The two cars in play nearest the camera: one frozen right in front of it, where its
+    // engine would be the loudest, and one fallen out of the world behind it, which the pool
+    // takes back at its next check while it is still within hearing.
     const Vector3 eye = life->view().position();
-    Patrol* car = nullptr;
-    for (Patrol* p : w.InPlay<Patrol>()) {
-        if (car == nullptr ||
-            Flat(p->transform()->position(), eye) < Flat(car->transform()->position(), eye)) {
-            car = p;
-        }
-    }
-    ASSERT_NE(car, nullptr);
-    auto* ice = car->GetComponent<CarIce>();
-    ASSERT_NE(ice, nullptr);
-    ice->FreezeThis();
-    // Frozen right in front of the camera, where its engine would be the loudest.
+    std::vector<Patrol*> cars = w.InPlay<Patrol>();
+    ASSERT_GE(cars.size(), 2u);
+    std::partial_sort(cars.begin(), cars.begin() + 2, cars.end(), [&](Patrol* a, Patrol* b) {
+        return Flat(a->transform()->position(), eye) < Flat(b->transform()->position(), eye);
+    });
     Vector3 ahead = life->view().forward();
     ahead.y = 0.0f;
-    car->transform()->SetPosition(eye + ahead.normalized() * 8.0f +
-                                  Vector3(0.0f, car->transform()->position().y - eye.y, 0.0f));
+    ahead = ahead.normalized();
+    auto* ice = cars[0]->GetComponent<CarIce>();
+    ASSERT_NE(ice, nullptr);
+    ice->FreezeThis();
+    cars[0]->transform()->SetPosition(
+        eye + ahead * 8.0f + Vector3(0.0f, cars[0]->transform()->position().y - eye.y, 0.0f));
+    cars[1]->GetComponent<engine::NavMeshAgent>()->SetEnabled(false);
+    cars[1]->transform()->SetPosition(eye - ahead * 20.0f + Vector3(0.0f, -40.0f - eye.y, 0.0f));
+    const int recycled = life->recycled();
     engine::LogCapture log;
     w.Run(2.0);
     int refused = 0;
@@ -290,7 +294,8 @@ TEST_F(CityLifeSceneTest, AFrozenCarsSwitchedOffEngineIsNeverAskedToPlay) {
         refused += line.find("cannot play a disabled audio source") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(refused, 0);
-    w.Run(2.0);  // gone with the ice
+    EXPECT_GT(life->recycled(), recycled) << "the fallen one was taken back";
+    w.Run(2.0);  // the frozen one goes with the ice
 }
 
 // The same script gives the same city, car for car.
