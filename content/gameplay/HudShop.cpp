@@ -170,7 +170,7 @@ void BuildPanel(GamePlayBuild& b) {
                hud_look::kNeutral)
         ->onClick.AddOperation(b.hud, "OnShopBackClick");
     hud_look::Icon(ui, t, "Icon", {-250, 0}, 70, hud_icons::kGun, hud_look::kAccent);
-    Title(ui, t, "Title", {40, 0}, {520, 90}, 60, "shop_title", "GUN SHOP");
+    Title(ui, t, "Title", {55, 0}, {490, 90}, 60, "shop_title", "GUN SHOP");
     engine::Image* purse = ui.Rectangle(t, "Purse", {700, 0}, {300, 84}, hud_look::kRow);
     purse->raycastTarget = false;
     hud_look::Icon(ui, purse->transform(), "Coin", {-110, 0}, 52, hud_icons::kCoin,

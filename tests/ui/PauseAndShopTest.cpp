@@ -68,6 +68,15 @@ TEST_F(PauseTest, DoublePressesAndAnyOrderOfPauseAndShopKeepOneClockAndLeavePlay
     EXPECT_EQ(ticksOverFiveSeconds(), 5);
     EXPECT_TRUE(Shown(hud->MainPanel));
     EXPECT_FLOAT_EQ(Alpha(hud->PlayerControls), 1.0f);
+
+    hud->OnShopClick();
+    Run(0.5);  // the controls half faded out
+    hud->OnShopBackClick();
+    hud->OnShopClick();
+    hud->OnShopBackClick();  // and in one frame
+    Run(1.5);
+    EXPECT_FLOAT_EQ(Alpha(hud->PlayerControls), 1.0f) << "the last fade wins";
+    EXPECT_EQ(ticksOverFiveSeconds(), 5);
 }
 
 TEST_F(PauseTest, ResumingDuringTheBriefingStartsNoClockThatWouldRunOutAtOnce) {
