@@ -135,7 +135,7 @@ void BuildIntro(engine::Runtime& rt, const CityLayout* city, const MissionData& 
     lens->fieldOfView = 55.0f;
     lens->nearClipPlane = 0.3f;
     lens->farClipPlane = 500.0f;
-    lens->depth = 1.0f;  // over the establishing view while it flies
+    lens->depth = 1.0f;  // over the hero's camera when it flies again later in the mission
     lens->cullingMask = kWorldLayers;
 
     GameObject* path = rt.CreateObject("CameraPath", group->transform());
