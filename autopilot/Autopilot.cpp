@@ -42,6 +42,12 @@ int MissionTime(int mission) {
     return 150;
 }
 
+// The clock of the mission chosen (a call copies a career mission's).
+int SelectedTime() {
+    const game::GameManager* gm = game::GameManager::Instance();
+    return gm != nullptr && gm->SelectedLevel ? gm->SelectedLevel->TimeSeconds : 150;
+}
+
 std::string SelectedName() {
     const game::GameManager* gm = game::GameManager::Instance();
     return gm != nullptr && gm->SelectedLevel ? gm->SelectedLevel->Name : std::string("?");
@@ -236,21 +242,25 @@ Task Autopilot::PlayCalls() {
     for (int i = 1; i <= request_.calls; ++i) {
         MissionReport report;
         report.name = "Call " + std::to_string(i);
-        if (!co_await WaitUntil(
-                pilot_, [this] { return pilot_.hands.CanClick("AccpetCallMission"); }, kCallWait) ||
-            !pilot_.hands.Click("AccpetCallMission")) {
+        const bool rang = co_await WaitUntil(
+            pilot_, [this] { return pilot_.hands.CanClick("AccpetCallMission"); }, kCallWait);
+        if (!rang || !pilot_.hands.Click("AccpetCallMission")) {
             report.why = "no call came";
             Report(report);
             continue;
         }
         report.name += " (" + SelectedName() + ")";
-        co_await PlayToTheEnd(PlayCallMission(pilot_, watch_), 600.0, report);
+        co_await PlayToTheEnd(PlayCallMission(pilot_, watch_), SelectedTime() + kOverTime, report);
         Report(report);
         // The reward panel of a won call; roaming goes on.
         co_await WaitUntil(
             pilot_, [this] { return pilot_.hands.Click("CloseOpenWorldMission"); }, 10.0);
         if (watch_.State() == MissionState::Failed) {
-            break;  // a failed call ends the roaming
+            // A failed call ends the roaming: the calls left are not reached.
+            for (int left = i + 1; left <= request_.calls; ++left) {
+                Report({"Call " + std::to_string(left), false, 0.0, "not reached"});
+            }
+            break;
         }
     }
     co_await QuitToMenu(pilot_);

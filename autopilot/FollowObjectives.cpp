@@ -61,10 +61,12 @@ Task Approach(Pilot& p, const Target& target) {
 
 // Ice first; the beam on what the ice leaves standing.
 Task IceThenBeam(Pilot& p, Target target) {
-    if (co_await IceThrowAt(p, target, 12.0) || Done(target)) {
+    const bool iced = co_await IceThrowAt(p, target, 12.0);
+    if (iced || Done(target)) {
         co_return true;
     }
-    co_return co_await BeamAt(p, target, 8.0);
+    const bool beamed = co_await BeamAt(p, target, 8.0);
+    co_return beamed;
 }
 
 }  // namespace
@@ -93,7 +95,10 @@ Task DealWith(Pilot& p, MissionWatch& /*watch*/, Target target) {
             }
             co_return co_await GetOn(p, target);
         case TargetKind::Parking:
-            co_return Riding(p) && co_await GoTo(p, at, 1.0f, 90.0);
+            if (!Riding(p)) {
+                co_return false;
+            }
+            co_return co_await GoTo(p, at, 1.0f, 90.0);
         case TargetKind::Bomb:
             co_return false;  // the beam or a rope on it kills the hero
         default:

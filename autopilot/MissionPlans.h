@@ -40,6 +40,10 @@ class Pilot;
 // watch.InPlay(prefix) (all of them in the mission's group), watch.Tagged(tag) (anywhere).
 // The screen: watch.CounterDone()/CounterTotal() ("1/3"), watch.SecondsLeft(), watch.Clock(),
 // watch.ArrowTarget(), p.eyes (the hero, the vehicle ridden, the city's map, the mesh).
+//
+// Write each co_await as a statement of its own (`const bool iced = co_await IceThrowAt(..);`
+// then test `iced`): the compiler we build with (GCC 12) miscompiles a co_await inside `||`,
+// `&&` or `?:`, and the program dies with an illegal instruction when that line runs.
 using Plan = Task (*)(Pilot& p, MissionWatch& watch);
 
 // The plan for a career mission (1-30): its own, or FollowObjectives.

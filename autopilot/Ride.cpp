@@ -221,7 +221,11 @@ Task DriveAlong(Pilot& p, std::vector<Vector3> points, DriveOptions options) {
         DriveOptions leg = options;
         leg.brakeAtEnd = options.brakeAtEnd && i + 1 == points.size();
         leg.seconds = deadline - p.Time();
-        if (leg.seconds <= 0.0 || !co_await DriveTo(p, points[i], leg)) {
+        if (leg.seconds <= 0.0) {
+            co_return false;
+        }
+        const bool reached = co_await DriveTo(p, points[i], leg);
+        if (!reached) {
             co_return false;
         }
     }

@@ -176,8 +176,8 @@ Task Reach(Pilot& p, Vector3 point, ReachOptions options) {
             continue;
         }
         if (goalRoof != nullptr) {
-            if (!co_await RopeOntoRoof(p, goalRoof, point, std::min(left, 60.0)) &&
-                heroRoof != nullptr) {
+            const bool roped = co_await RopeOntoRoof(p, goalRoof, point, std::min(left, 60.0));
+            if (!roped && heroRoof != nullptr) {
                 co_await GetDown(p, point);  // try again from the street
             }
             continue;

@@ -69,8 +69,12 @@ Task PlayTutorial(Pilot& p, MissionWatch& watch) {
         p.hands.Click("CloseCarTutorial");
     }
     const Target bay = director->TutorialModeParkingPoint;
-    if (!bay || !co_await WaitUntil(
-                    p, [&] { return bay && bay->activeInHierarchy(); }, 8.0)) {
+    bool shows = false;
+    if (bay) {
+        shows = co_await WaitUntil(
+            p, [&] { return bay && bay->activeInHierarchy(); }, 8.0);
+    }
+    if (!shows) {
         p.Note("tutorial: the parking bay did not show");
         co_return false;
     }
