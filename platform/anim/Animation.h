@@ -33,6 +33,7 @@ public:
     float time() const { return time_; }
 
     void OnEnable() override;
+    FramePhase framePhase() const override { return FramePhase::Animation; }
     void Update() override;
 
 private:

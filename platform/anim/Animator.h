@@ -96,6 +96,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    FramePhase framePhase() const override { return FramePhase::Animation; }
     void Update() override;
 
 private:

@@ -21,6 +21,7 @@ public:
     float dampTime = 0.15f;
 
     void Start() override;
+    FramePhase framePhase() const override { return FramePhase::Animation; }
     void Update() override;
 
 private:

@@ -64,6 +64,7 @@ public:
     Quaternion RotationAt(float seconds) const;
 
     void OnEnable() override;
+    FramePhase framePhase() const override { return FramePhase::Animation; }
     void Update() override;
 
 private:

@@ -34,6 +34,7 @@ public:
     // Voices handed to the audio thread at the end of the last frame.
     int voiceCount() const { return voiceCount_; }
 
+    FramePhase framePhase() const override { return FramePhase::Audio; }
     void BeginFrame(Runtime& runtime) override;
     void EndFrame(Runtime& runtime) override;
 

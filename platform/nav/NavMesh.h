@@ -76,6 +76,7 @@ public:
     const dtNavMesh* detourMesh() const { return mesh_.get(); }
 
     // RuntimeSystem ------------------------------------------------------------------------
+    FramePhase framePhase() const override { return FramePhase::Navigation; }
     void BeginFrame(Runtime& runtime) override;
     void AdvanceTweens(Runtime& runtime) override;
 

@@ -83,6 +83,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    FramePhase framePhase() const override { return FramePhase::Rendering; }
     void Update() override;
 
 private:

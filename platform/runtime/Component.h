@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/FrameTimers.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Routine.h"
 
@@ -74,6 +75,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
+
+    // The subsystem its ticks' time is counted under by the frame timers.
+    virtual FramePhase framePhase() const { return FramePhase::Components; }
 
     // The state dump: a component that returns a name here is listed under "state" with
     // the fields it writes; any component may add fields to its object's entry.

@@ -62,46 +62,71 @@ void Runtime::Frame(float realStep) {
     clock_.unscaledTime += realStep;
     clock_.time += clock_.deltaTime;
 
-    for (RuntimeSystem* s : systems_) {
-        s->BeginFrame(*this);
+    if (timers_.enabled()) {
+        timers_.CountFrame();
     }
-    AdvanceAsyncLoads(realStep);
+    ForEachSystem([this](RuntimeSystem* s) { s->BeginFrame(*this); });
+    Timed(FramePhase::Other, [&] { AdvanceAsyncLoads(realStep); });
 
     // 1. Fixed steps.
     RunFixedSteps();
 
     // 2. Start, then Update.
-    RunPendingStarts();
+    Timed(FramePhase::Components, [this] { RunPendingStarts(); });
     RunTicks<&Component::Update, &Component::wantsUpdate_>(TickRoster::kUpdate);
 
     // 3. Delayed calls, then routines.
-    scheduler_.RunDueCalls();
-    scheduler_.ResumeRoutines();
+    Timed(FramePhase::Components, [this] {
+        scheduler_.RunDueCalls();
+        scheduler_.ResumeRoutines();
+    });
 
     // 4. Tweens.
-    for (RuntimeSystem* s : systems_) {
-        s->AdvanceTweens(*this);
-    }
+    ForEachSystem([this](RuntimeSystem* s) { s->AdvanceTweens(*this); });
 
     // 5. LateUpdate (objects made during this frame start first).
-    RunPendingStarts();
+    Timed(FramePhase::Components, [this] { RunPendingStarts(); });
     RunTicks<&Component::LateUpdate, &Component::wantsLateUpdate_>(TickRoster::kLateUpdate);
 
     // 6. Rendering, 7. end-of-frame routines.
-    for (RuntimeSystem* s : systems_) {
-        s->Render(*this);
-    }
-    scheduler_.ResumeEndOfFrame();
-    for (RuntimeSystem* s : systems_) {
-        s->EndFrame(*this);
-    }
+    ForEachSystem([this](RuntimeSystem* s) { s->Render(*this); });
+    Timed(FramePhase::Components, [this] { scheduler_.ResumeEndOfFrame(); });
+    ForEachSystem([this](RuntimeSystem* s) { s->EndFrame(*this); });
 
     // 8. Destroys, then a requested scene load.
-    ProcessDestroys();
-    RunUnloads();
-    ApplySceneLoad();
-    ProcessDestroys();
-    CompactComponents();
+    Timed(FramePhase::Other, [this] {
+        ProcessDestroys();
+        RunUnloads();
+        ApplySceneLoad();
+        ProcessDestroys();
+        CompactComponents();
+    });
+}
+
+template <class Hook>
+void Runtime::ForEachSystem(Hook hook) {
+    if (!timers_.enabled()) {
+        for (RuntimeSystem* s : systems_) {
+            hook(s);
+        }
+        return;
+    }
+    for (RuntimeSystem* s : systems_) {
+        const FrameTimers::Clock::time_point started = FrameTimers::Clock::now();
+        hook(s);
+        timers_.Add(s->framePhase(), FrameTimers::Clock::now() - started);
+    }
+}
+
+template <class Work>
+void Runtime::Timed(FramePhase phase, Work work) {
+    if (!timers_.enabled()) {
+        work();
+        return;
+    }
+    const FrameTimers::Clock::time_point started = FrameTimers::Clock::now();
+    work();
+    timers_.Add(phase, FrameTimers::Clock::now() - started);
 }
 
 void Runtime::SetTimeScale(float scale) {
@@ -125,11 +150,9 @@ void Runtime::RunFixedSteps() {
         clock_.inFixedStep = true;
         clock_.deltaTime = step;
         clock_.fixedTime += step;
-        RunPendingStarts();
+        Timed(FramePhase::Components, [this] { RunPendingStarts(); });
         RunTicks<&Component::FixedUpdate, &Component::wantsFixedUpdate_>(TickRoster::kFixedUpdate);
-        for (RuntimeSystem* s : systems_) {
-            s->FixedStep(*this, step);
-        }
+        ForEachSystem([this, step](RuntimeSystem* s) { s->FixedStep(*this, step); });
     }
     fixedAccumulator_ = std::max(0.0, fixedAccumulator_);
     clock_.inFixedStep = false;
@@ -139,13 +162,20 @@ void Runtime::RunFixedSteps() {
 template <void (Component::*Tick)(), bool Component::*Wants>
 void Runtime::RunTicks(TickRoster::Tick tick) {
     // Components made during the loop wait for the next one (they have not started anyway).
+    const bool timed = timers_.enabled();
     roster_.ForEach(tick, components_.size(), [&](size_t slot) {
         Component* c = components_[slot];
         if (c == nullptr || !c->started_ || !c->enableCalled_ || c->pendingDestroy_ ||
             c->objectLeaving_) {
             return;
         }
-        (c->*Tick)();
+        if (timed) {
+            const FrameTimers::Clock::time_point started = FrameTimers::Clock::now();
+            (c->*Tick)();
+            timers_.Add(c->framePhase(), FrameTimers::Clock::now() - started);
+        } else {
+            (c->*Tick)();
+        }
         if (!(c->*Wants)) {
             roster_.Drop(tick, slot);  // it lacks the tick: its base version ran
         }

@@ -160,6 +160,8 @@ public:
     void RemoveSystem(RuntimeSystem* system);
 
     Scheduler& scheduler() { return scheduler_; }
+    // Per-subsystem timers of the frame (off unless switched on).
+    FrameTimers& frameTimers() { return timers_; }
     bool quitRequested() const { return quitRequested_; }
     void Quit() { quitRequested_ = true; }
 
@@ -203,6 +205,12 @@ private:
     // (they lack it).
     template <void (Component::*Tick)(), bool Component::*Wants>
     void RunTicks(TickRoster::Tick tick);
+    // Calls `hook` on every system (timed by each system's phase while the timers run).
+    template <class Hook>
+    void ForEachSystem(Hook hook);
+    // Runs `work`, its time counted under `phase` while the timers run.
+    template <class Work>
+    void Timed(FramePhase phase, Work work);
     void GoLive(GameObject* object);
     void ComponentEnabled(Component* c);
     void ComponentDisabled(Component* c);
@@ -234,6 +242,7 @@ private:
 
     Clock clock_;
     Scheduler scheduler_;
+    FrameTimers timers_;
     double fixedAccumulator_ = 0.0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // every object, by slot

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/FrameTimers.h"
+
 namespace engine {
 
 class Runtime;
@@ -10,6 +12,8 @@ class GameObject;
 class RuntimeSystem {
 public:
     virtual ~RuntimeSystem() = default;
+    // The subsystem its hooks' time is counted under by the frame timers.
+    virtual FramePhase framePhase() const { return FramePhase::Other; }
     virtual void BeginFrame(Runtime& /*runtime*/) {}
     // After every FixedUpdate of a fixed step: step the simulation, deliver its contacts.
     virtual void FixedStep(Runtime& /*runtime*/, float /*step*/) {}

@@ -90,6 +90,7 @@ public:
     void SetRandomSeed(uint32_t seed) { rngState_ = seed != 0 ? seed : 1u; }
 
     // RuntimeSystem.
+    FramePhase framePhase() const override { return FramePhase::Animation; }
     void AdvanceTweens(Runtime& runtime) override;
     void ObjectDestroyed(GameObject& object) override;
 

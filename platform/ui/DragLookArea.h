@@ -22,6 +22,7 @@ public:
 
     bool dragging() const { return dragging_; }
 
+    FramePhase framePhase() const override { return FramePhase::Interface; }
     void Update() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEventData& event) override;

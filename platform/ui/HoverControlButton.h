@@ -14,6 +14,7 @@ public:
     float value = 0.0f;
     float sensitivity = 3.0f;
 
+    FramePhase framePhase() const override { return FramePhase::Interface; }
     void Update() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEventData& event) override;

@@ -35,6 +35,7 @@ public:
     void SetLeftStartPosition();
     void SetRightStartPosition();
 
+    FramePhase framePhase() const override { return FramePhase::Interface; }
     void Update() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEventData& event) override;

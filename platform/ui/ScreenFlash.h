@@ -20,6 +20,7 @@ public:
     void Flash(float peakAlpha, float seconds);
     float opacity() const { return alpha_; }
 
+    FramePhase framePhase() const override { return FramePhase::Interface; }
     void Update() override;
 
 private:

@@ -79,6 +79,7 @@ public:
     void RegisterCanvas(Canvas* canvas);
     void UnregisterCanvas(Canvas* canvas);
 
+    FramePhase framePhase() const override { return FramePhase::Interface; }
     void BeginFrame(Runtime& runtime) override;
     void ObjectDestroyed(GameObject& object) override;
 

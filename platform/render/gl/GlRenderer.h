@@ -46,6 +46,7 @@ public:
     // When false, the frame's rendering step draws nothing (DrawFrame still works).
     bool drawEveryFrame = true;
 
+    FramePhase framePhase() const override { return FramePhase::Rendering; }
     void Render(Runtime& runtime) override;
     // Draws the scene as it stands into the screen picture (an offscreen target of the
     // drawable's size).
