@@ -331,8 +331,10 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
 
 void PhysicsWorld::Adopt(Rigidbody& rb, Transform& root) {
     // Colliders already in the simulation below this body now belong to it.
-    std::vector<Collider*> found;
-    std::vector<Transform*> stack{&root};
+    std::vector<Collider*>& found = adoptFound_;
+    std::vector<Transform*>& stack = adoptStack_;
+    found.clear();
+    stack.assign(1, &root);
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
@@ -369,9 +371,12 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     rb.pending_ = {};
     rb.hasMovePosition_ = rb.hasMoveRotation_ = false;
 
-    std::vector<Collider*> children = std::move(rb.colliders_);
+    // Copies that keep their room: a pooled body going and coming again allocates nothing.
+    std::vector<Collider*>& children = removedChildren_;
+    children.assign(rb.colliders_.begin(), rb.colliders_.end());
     rb.colliders_.clear();
-    std::vector<Collider*> riders;
+    std::vector<Collider*>& riders = removedRiders_;
+    riders.clear();
     for (auto& other : objects_) {
         if (other.get() != o && other->rigidbody == &rb) {
             riders.push_back(other->collider);
@@ -411,7 +416,13 @@ void PhysicsWorld::ObjectDestroyed(GameObject& object) {
 // Bullet objects -----------------------------------------------------------------------------
 
 PhysicsObject& PhysicsWorld::NewObject() {
-    objects_.push_back(std::make_unique<PhysicsObject>());
+    if (spareObjects_.empty()) {
+        objects_.push_back(std::make_unique<PhysicsObject>());
+    } else {
+        objects_.push_back(std::move(spareObjects_.back()));
+        spareObjects_.pop_back();
+        *objects_.back() = PhysicsObject{};
+    }
     PhysicsObject& o = *objects_.back();
     o.index = objects_.size() - 1;
     o.serial = nextSerial_++;
@@ -444,11 +455,17 @@ void PhysicsWorld::DeleteObject(PhysicsObject& o) {
     RemoveFromBullet(o);
     contacts_->Forget(&o);
     const size_t index = o.index;
+    std::unique_ptr<PhysicsObject> gone = std::move(objects_[index]);
     if (index + 1 != objects_.size()) {
         objects_[index] = std::move(objects_.back());
         objects_[index]->index = index;
     }
     objects_.pop_back();
+    // The compound goes first (it points at the colliders' shapes); the record is kept for
+    // the next object, so pooled objects coming and going allocate nothing.
+    gone->compound.reset();
+    gone->object.reset();
+    spareObjects_.push_back(std::move(gone));
 }
 
 void PhysicsWorld::Refilter(PhysicsObject& o) {
@@ -491,10 +508,11 @@ void PhysicsWorld::RebuildCompound(Rigidbody& rb) {
         compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
     }
     // Old shapes live until Bullet has let go of the pairs that used them.
-    std::vector<std::unique_ptr<btCollisionShape>> retired;
+    std::vector<std::unique_ptr<btCollisionShape>>& retired = retiredShapes_;
+    retired.clear();
     const Quaternion inverse = Quaternion::Inverse(o.rotation);
-    std::vector<btScalar> masses;
-    masses.reserve(rb.colliders_.size());
+    std::vector<btScalar>& masses = compoundMasses_;
+    masses.clear();
     float volume = 0.0f;
     for (size_t i = 0; i < rb.colliders_.size(); ++i) {
         Collider& c = *rb.colliders_[i];
@@ -560,6 +578,65 @@ void PhysicsWorld::RebuildCompound(Rigidbody& rb) {
     rb.builtMass_ = -1.0f;  // mass properties follow the new inertia
     ApplyBodyType(rb);
     CleanPairs(o);
+    retired.clear();
+}
+
+bool PhysicsWorld::RepositionCompound(Rigidbody& rb) {
+    PhysicsObject& o = *rb.object_;
+    btCompoundShape& compound = *o.compound;
+    const size_t count = rb.colliders_.size();
+    if (o.body()->getCollisionShape() != &compound ||
+        compound.getNumChildShapes() != static_cast<int>(count)) {
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const Collider& c = *rb.colliders_[i];
+        if (compound.getChildShape(static_cast<int>(i)) != c.shape_.get() ||
+            c.childIndex_ != static_cast<int>(i)) {
+            return false;
+        }
+    }
+    // The same steps as a rebuild with the shapes kept: the children's placements on the
+    // body, the centre of mass and inertia axes, the body's frame there.
+    const Quaternion inverse = Quaternion::Inverse(o.rotation);
+    std::vector<btScalar>& masses = compoundMasses_;
+    masses.clear();
+    float volume = 0.0f;
+    for (size_t i = 0; i < count; ++i) {
+        Collider& c = *rb.colliders_[i];
+        if (c.gameObject() != rb.gameObject()) {
+            const Pose pose = ReadPose(*c.transform());
+            const Vector3 centre = pose.position + pose.rotation * ScaledCenter(c, pose.scale);
+            c.localPosition_ = inverse * (centre - o.position);
+            c.localRotation_ = (inverse * pose.rotation).normalized();
+        }
+        compound.updateChildTransform(static_cast<int>(i), ToBt(c.localRotation_, c.localPosition_),
+                                      false);
+        masses.push_back(c.builtVolume());
+        volume += c.builtVolume();
+    }
+    for (btScalar& m : masses) {
+        m = volume > 0.0f ? m / volume : 1.0f / static_cast<float>(masses.size());
+    }
+    compound.calculatePrincipalAxisTransform(masses.data(), o.principal, o.inertiaPerMass);
+    const btTransform inv = o.principal.inverse();
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        compound.updateChildTransform(i, inv * compound.getChildTransform(i), false);
+    }
+    compound.recalculateLocalAabb();
+    for (int k = 0; k < 3; ++k) {
+        o.inertiaPerMass[k] = std::max(o.inertiaPerMass[k], btScalar(1e-4));
+    }
+    o.principalInverse = o.principal.inverse();
+
+    const btTransform placed = ToBt(o.rotation, o.position) * o.principal;
+    btRigidBody& body = *o.body();
+    body.setWorldTransform(placed);
+    body.setInterpolationWorldTransform(placed);
+    rb.builtMass_ = -1.0f;
+    ApplyBodyType(rb);
+    CleanPairs(o);
+    return true;
 }
 
 void PhysicsWorld::ApplyBodyType(Rigidbody& rb) {
@@ -757,7 +834,9 @@ void PhysicsWorld::SyncBody(PhysicsObject& o, float /*step*/) {
     const Pose pose = ReadPose(*o.transform);
 
     // Shape: a collider's fields, its scale, or where a child collider sits on the body.
+    // A child collider that only moved on the body keeps its shape.
     bool rebuild = pose.scale != o.scale;
+    bool moved = false;
     for (Collider* c : rb.colliders_) {
         if (rebuild) {
             break;
@@ -768,17 +847,20 @@ void PhysicsWorld::SyncBody(PhysicsObject& o, float /*step*/) {
             const Pose cp = ReadPose(*c->transform());
             const Quaternion inverse = Quaternion::Inverse(pose.rotation);
             const Vector3 centre = cp.position + cp.rotation * ScaledCenter(*c, cp.scale);
-            rebuild =
-                cp.scale != c->builtScale_ ||
+            rebuild = rebuild || cp.scale != c->builtScale_;
+            moved =
+                moved ||
                 (inverse * (centre - pose.position) - c->localPosition_).sqrMagnitude() > 1e-10f ||
                 Quaternion::Angle(inverse * cp.rotation, c->localRotation_) > 1e-3f;
         }
     }
-    if (rebuild) {
+    if (rebuild || moved) {
         o.position = pose.position;
         o.rotation = pose.rotation;
         o.scale = pose.scale;
-        RebuildCompound(rb);
+        if (rebuild || !RepositionCompound(rb)) {
+            RebuildCompound(rb);
+        }
     }
     if (rb.isKinematic != rb.builtKinematic_ || rb.mass != rb.builtMass_ ||
         rb.useGravity != rb.builtGravity_ || rb.constraints != rb.builtConstraints_) {

@@ -17,6 +17,7 @@
 #include "platform/runtime/Vector3.h"
 
 class btCollisionObject;
+class btCollisionShape;
 
 namespace engine {
 
@@ -71,6 +72,7 @@ public:
     int objectCount() const { return static_cast<int>(objects_.size()); }
 
     // The frame -----------------------------------------------------------------------
+    FramePhase framePhase() const override { return FramePhase::Physics; }
     void FixedStep(Runtime& runtime, float step) override;
     void ObjectDestroyed(GameObject& object) override;
 
@@ -104,6 +106,9 @@ private:
 
     // Bodies.
     void RebuildCompound(Rigidbody& body);
+    // Moves the compound's children to where their colliders now sit on the body, keeping
+    // their shapes; false when the compound does not hold exactly those shapes.
+    bool RepositionCompound(Rigidbody& body);
     void ApplyBodyType(Rigidbody& body);
     void ApplyConstraints(Rigidbody& body);
 
@@ -144,6 +149,15 @@ private:
     std::vector<ContactEvent> events_;
     std::vector<Component*> receivers_;  // reused while delivering
     std::vector<Collider*> scratchColliders_;
+    // Reused by adopting, removing and rebuilding bodies, and freed records kept for new
+    // objects: pooled objects coming and going allocate nothing.
+    std::vector<Collider*> adoptFound_;
+    std::vector<Transform*> adoptStack_;
+    std::vector<Collider*> removedChildren_;
+    std::vector<Collider*> removedRiders_;
+    std::vector<std::unique_ptr<btCollisionShape>> retiredShapes_;
+    std::vector<float> compoundMasses_;
+    std::vector<std::unique_ptr<PhysicsObject>> spareObjects_;
     bool stepping_ = false;
 };
 
