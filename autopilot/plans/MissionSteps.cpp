@@ -14,10 +14,24 @@
 namespace autopilot {
 namespace {
 
-// The first of the mission's pieces with this name still standing, nearest first.
+// Whether an object is one of the pieces called `name`: that name, or it with a number
+// ("FireSpot3"), but not the waypoints a maker made for it ("GangsterCarRoute1").
+bool Called(const engine::GameObject& o, const std::string& name) {
+    if (o.name.compare(0, name.size(), name) != 0) {
+        return false;
+    }
+    for (size_t k = name.size(); k < o.name.size(); ++k) {
+        if (o.name[k] < '0' || o.name[k] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The nearest of the mission's pieces with this name still standing.
 Target Standing(MissionWatch& watch, const std::string& name) {
     for (engine::GameObject* o : watch.InPlay(name)) {
-        if (!Done(o)) {
+        if (Called(*o, name) && !Done(o)) {
             return Target(o);
         }
     }
