@@ -146,11 +146,27 @@ TEST_F(TutorialInTheCityTest, APlayerPlaysItFromTheMapToTheParkingBay) {
     EXPECT_EQ(Hints(h), Names{});
     EXPECT_TRUE(Shown(h.TutorialDescriptionPanel));
 
-    // 6. Down from the roof, into the hover car: the driving card; closed, the bay's hint.
+    // 6. Down from the roof to the hover car: by it the hero's actions make way for the
+    //    get-in button, and come back a step away; in the car, the driving card; closed, the
+    //    bay's hint.
     const engine::Ref<GameObject> hoverCar = director.TutorialModeCar;
-    ASSERT_TRUE(WalkTowards([&] { return hoverCar->transform()->position(); },
-                            [&] { return Showing("GetOnOff"); }, 25.0))
+    auto toCar = [&] { return hoverCar->transform()->position(); };
+    const char* kActions[] = {"Rope", "EyeBeam", "Punch", "Sprint", "Jump", "IceThrow"};
+    ASSERT_TRUE(WalkTowards(
+        toCar, [&] { return Showing("GetOnOff"); }, 25.0))
         << "the get-in button shows by the car";
+    for (const char* action : kActions) {
+        EXPECT_FALSE(Showing(action)) << action;
+    }
+    Axis("Vertical", -1.0f);
+    EXPECT_TRUE(RunUntil([&] { return !Showing("GetOnOff"); }, 3.0));
+    Axis("Vertical", 0.0f);
+    Run(0.2);
+    for (const char* action : kActions) {
+        EXPECT_TRUE(Showing(action)) << action;
+    }
+    ASSERT_TRUE(WalkTowards(
+        toCar, [&] { return Showing("GetOnOff"); }, 5.0));
     Tap("GetOnOff");
     ASSERT_TRUE(h.IsCarUsed);
     ASSERT_TRUE(RunUntil([&] { return Shown(h.carTutorialPanal); }, 3.0));
