@@ -117,7 +117,7 @@ void BuildCallCard(GamePlayBuild& b) {
     game::PlayUI& hud = *b.hud;
     // At the left of the screen, over the city, clear of the stick and the top bar.
     engine::GameObject* panel =
-        menu_look::Pin(ui.Panel(b.canvas->transform(), "callMissionPanal", {-540, 80}, kCallCard),
+        menu_look::Pin(ui.Panel(b.canvas->transform(), "callMissionPanal", {-540, 110}, kCallCard),
                        menu_look::kLeft);
     engine::Transform* card =
         menu_look::Card(ui, panel->transform(), "Card", {0, 0}, kCallCard)->transform();
