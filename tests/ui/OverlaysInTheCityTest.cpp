@@ -7,7 +7,10 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/LevelItem.h"
+#include "missions/LevelManager.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/UiDriver.h"
 #include "tests/ui/PlaySceneFixture.h"
@@ -93,6 +96,55 @@ TEST_F(OverlaysInTheCityTest, MapPauseAndShopInAnyOrderKeepOneClockAndGiveTheCon
     EXPECT_EQ(Ticks(), 5);
     ExpectControls();
     EXPECT_FALSE(GameManager::Instance()->IsGameEnded);
+}
+
+class CallsInTheCityTest : public OverlaysInTheCityTest {
+protected:
+    void SetUp() override { Open("OnFreeModeButtonClicked"); }
+    bool Ringing() { return hud().callMissionPanal && hud().callMissionPanal->activeInHierarchy(); }
+};
+
+// The city's own call templates: an offer after 30 s of roaming, declined with the back key
+// (its set-up goes), the next one 30 s later taken with its button, briefed, won and closed.
+TEST_F(CallsInTheCityTest, ACallIsOfferedDeclinedOfferedAgainTakenWonAndClosed) {
+    LevelManager& director = *LevelManager::Instance;
+    ASSERT_FALSE(director.missionPrefabs.empty());
+    ASSERT_TRUE(RunUntil([&] { return Ringing(); }, 32.0)) << "a call within 30 s of play";
+    Run(3.0);
+    EXPECT_FALSE(hud().callMissionText->text.empty()) << "the task is typed";
+    const engine::Ref<engine::GameObject> first = director.currentLevelObj;
+    ASSERT_TRUE(first);
+    Escape();
+    EXPECT_FALSE(Ringing());
+    Run(0.1);
+    EXPECT_FALSE(first) << "the declined set-up goes";
+
+    ASSERT_FALSE(RunUntil([&] { return Ringing(); }, 29.0));
+    ASSERT_TRUE(RunUntil([&] { return Ringing(); }, 2.0));
+    Run(3.0);
+    Click("AccpetCallMission");
+    EXPECT_FALSE(Ringing());
+    ASSERT_TRUE(director.currentLevelObj);
+    EXPECT_TRUE(director.currentLevelObj->activeSelf()) << "the call's mission is set up";
+    EXPECT_TRUE(hud().MissionDescriptionPanel->activeInHierarchy());
+    Run(9.0);
+    EXPECT_FALSE(hud().MissionDescriptionPanel->activeInHierarchy());
+
+    // Won as its mission's counter would win it.
+    const GameManager& gm = *GameManager::Instance();
+    const int balance = gm.Currency;
+    const LevelItem& won = *gm.SelectedLevel;
+    hud().LevelComplete();
+    Run(0.5);
+    EXPECT_EQ(gm.Currency, balance + won.MaxReward + won.TimeSeconds);
+    EXPECT_EQ(hud().taskRewardText->text, std::to_string(won.MaxReward));
+    Click("CloseOpenWorldMission");
+    EXPECT_FALSE(hud().completeTaskReward->activeInHierarchy());
+    EXPECT_FALSE(director.currentLevelObj) << "its set-up goes";
+    Run(1.5);
+    ExpectControls();
+    EXPECT_FALSE(RunUntil([&] { return Ringing(); }, 27.5));
+    EXPECT_TRUE(RunUntil([&] { return Ringing(); }, 2.0)) << "and the next comes";
 }
 
 }  // namespace
