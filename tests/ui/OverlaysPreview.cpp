@@ -138,9 +138,14 @@ public:
         Frames(0.5f);
     }
 
-    // A call template of the first mission that counts coins, as the missions will give them.
+    // A call from the city's own templates (or, without them, one of a mission that counts
+    // coins), rung, taken, briefed and won.
     void Call() {
         game::LevelManager* director = game::LevelManager::Instance;
+        if (!director->missionPrefabs.empty()) {
+            Ring();
+            return;
+        }
         engine::Prefab prefab;
         prefab.name = "PreviewCall";
         prefab.build = [](engine::GameObject& root) {
@@ -152,6 +157,9 @@ public:
         };
         engine::Resources::Of(rt_).Register(prefab);
         director->missionPrefabs = {prefab.name};
+        Ring();
+    }
+    void Ring() {
         hud().openWorldTimeCalculator = 29.5f;
         Frames(1.0f);
         Frames(3.0f);
