@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "autopilot/Aim.h"
 #include "autopilot/CityMap.h"
@@ -118,7 +119,14 @@ const GameObject* AimedAt(Pilot& p, float range) {
 
 void NoteGivingUp(Pilot& p, const char* skill, const Target& target, double seconds) {
     const GameObject* aimed = AimedAt(p, 100.0f);
-    p.Note(std::string(skill) + ": " + (target ? target->name : std::string("?")) +
+    std::string where;
+    if (target) {
+        const Vector3 off = MiddleOf(*target) - p.eyes.PlayerPosition();
+        char text[96];
+        std::snprintf(text, sizeof text, " %.0f m away, %.0f m up", Flat(off).magnitude(), off.y);
+        where = text;
+    }
+    p.Note(std::string(skill) + ": " + (target ? target->name : std::string("?")) + where +
            " still stands after " + std::to_string(static_cast<int>(seconds)) +
            " s; the aim is on " + (aimed != nullptr ? aimed->name : std::string("nothing")));
 }

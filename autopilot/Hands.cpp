@@ -4,6 +4,7 @@
 
 #include "app/KeyBindings.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -14,8 +15,15 @@ namespace {
 
 constexpr engine::InputSource kSource = engine::InputSource::Script;
 
-// The one button bound to `operation` and a press at its centre would reach, or null.
-engine::Button* ReachableButton(engine::UiSystem& ui, std::string_view operation) {
+bool OnScreen(const engine::Input& input, const engine::Vector2& at) {
+    const engine::Vector2 screen = input.screenSize();
+    return at.x >= 0.0f && at.y >= 0.0f && at.x <= screen.x && at.y <= screen.y;
+}
+
+// The one button bound to `operation` and a press at its centre would reach (on the screen,
+// nothing over it), or null.
+engine::Button* ReachableButton(engine::UiSystem& ui, const engine::Input& input,
+                                std::string_view operation) {
     const std::vector<engine::Button*> buttons = ui.FindButtonsByOperation(operation);
     if (buttons.size() != 1u || !buttons[0]->IsInteractable()) {
         return nullptr;
@@ -25,7 +33,11 @@ engine::Button* ReachableButton(engine::UiSystem& ui, std::string_view operation
         return nullptr;
     }
     ui.BuildDrawList();
-    const engine::UiSystem::Hit hit = ui.HitTest(rect->screenRect().center());
+    const engine::Vector2 at = rect->screenRect().center();
+    if (!OnScreen(input, at)) {
+        return nullptr;
+    }
+    const engine::UiSystem::Hit hit = ui.HitTest(at);
     return hit.handler == buttons[0] ? buttons[0] : nullptr;
 }
 
@@ -91,13 +103,44 @@ bool Hands::Click(std::string_view operation) {
     if (ui == nullptr) {
         return false;
     }
-    engine::Button* button = ReachableButton(*ui, operation);
+    engine::Button* button = ReachableButton(*ui, input_, operation);
     return button != nullptr && ui->Click(button).ok;
 }
 
 bool Hands::CanClick(std::string_view operation) const {
     auto* ui = runtime_.FindService<engine::UiSystem>();
-    return ui != nullptr && ReachableButton(*ui, operation) != nullptr;
+    return ui != nullptr && ReachableButton(*ui, input_, operation) != nullptr;
+}
+
+std::string Hands::WhyNot(std::string_view operation) const {
+    auto* ui = runtime_.FindService<engine::UiSystem>();
+    if (ui == nullptr) {
+        return "no interface";
+    }
+    const std::vector<engine::Button*> buttons = ui->FindButtonsByOperation(operation);
+    if (buttons.size() != 1u) {
+        return std::to_string(buttons.size()) + " buttons";
+    }
+    if (!buttons[0]->IsInteractable()) {
+        return "not interactable";
+    }
+    const auto* rect = buttons[0]->GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        return "no rectangle";
+    }
+    ui->BuildDrawList();
+    const engine::Vector2 at = rect->screenRect().center();
+    const std::string where = "at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+                              std::to_string(static_cast<int>(at.y)) + ")";
+    if (!OnScreen(input_, at)) {
+        return where + " off the screen";
+    }
+    const engine::UiSystem::Hit hit = ui->HitTest(at);
+    if (hit.handler == buttons[0]) {
+        return {};
+    }
+    return where + " covered by " +
+           (hit.handler != nullptr ? hit.handler->gameObject()->name : std::string("nothing"));
 }
 
 void Hands::LetGoOfEverything() {

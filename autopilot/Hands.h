@@ -56,6 +56,9 @@ public:
     bool Click(std::string_view operation);
     // Whether exactly one button bound to `operation` is in play and reachable.
     bool CanClick(std::string_view operation) const;
+    // Why a tap on `operation` would not land ("2 buttons", "covered by Canvas/Panel", ...),
+    // for the notes; "" when it would.
+    std::string WhyNot(std::string_view operation) const;
 
     // Lets go of everything: the sticks and every held control.
     void LetGoOfEverything();

@@ -28,9 +28,21 @@ bool InScene(const Pilot& p, const char* name) {
     return p.eyes.SceneName() == name;
 }
 
+bool TapOne(Pilot& p, const char* op) {
+    if (!p.hands.CanClick(op)) {
+        return false;
+    }
+    if (!p.hands.Click(op)) {
+        p.Note(std::string("menu: a tap on ") + op + " did not take");
+        return false;
+    }
+    p.Note(std::string("menu: tapped ") + op);
+    return true;
+}
+
 bool TapFirst(Pilot& p, std::initializer_list<const char*> operations) {
     for (const char* op : operations) {
-        if (p.hands.CanClick(op) && p.hands.Click(op)) {
+        if (TapOne(p, op)) {
             return true;
         }
     }
@@ -40,7 +52,7 @@ bool TapFirst(Pilot& p, std::initializer_list<const char*> operations) {
 template <size_t N>
 bool TapAny(Pilot& p, const char* const (&operations)[N]) {
     for (const char* op : operations) {
-        if (p.hands.CanClick(op) && p.hands.Click(op)) {
+        if (TapOne(p, op)) {
             return true;
         }
     }
@@ -156,22 +168,22 @@ Task StartFromMenu(Pilot& p, Mode mode, int mission, double seconds) {
         if (!tapped && p.hands.CanClick("OnLevelSelectionPlayClicked")) {
             // The mission list.
             if (mode != Mode::Career) {
-                tapped = p.hands.Click("OnBackClicked(2)");
+                tapped = TapOne(p, "OnBackClicked(2)");
             } else if (gm != nullptr && gm->selectedMission + 1 != mission) {
                 if (p.hands.CanClick(level)) {
-                    tapped = p.hands.Click(level);
+                    tapped = TapOne(p, level.c_str());
                 } else if (const int way = ScrollTowards(p, level); way != 0) {
-                    tapped = p.hands.Click(way > 0 ? "ScrollRight" : "ScrollLeft");
+                    tapped = TapOne(p, way > 0 ? "ScrollRight" : "ScrollLeft");
                 } else {
                     p.Note("menu: mission " + std::to_string(mission) + " cannot be chosen");
                     co_return false;
                 }
             } else {
-                tapped = p.hands.Click("OnLevelSelectionPlayClicked");
+                tapped = TapOne(p, "OnLevelSelectionPlayClicked");
             }
         } else if (!tapped && p.hands.CanClick("OnModeSelectionPlayButtonClicked")) {
-            tapped = ModeIs(mode) ? p.hands.Click("OnModeSelectionPlayButtonClicked")
-                                  : p.hands.Click(ModeButton(mode));
+            tapped = ModeIs(mode) ? TapOne(p, "OnModeSelectionPlayButtonClicked")
+                                  : TapOne(p, ModeButton(mode));
         } else if (!tapped) {
             tapped = TapFirst(p, {"OnHeroSelectionPlayButtonClicked"});
         }
@@ -181,7 +193,12 @@ Task StartFromMenu(Pilot& p, Mode mode, int mission, double seconds) {
             co_await NextFrame();
         }
     }
-    p.Note("menu: the game did not start");
+    p.Note("menu: the game did not start; in the " + p.eyes.SceneName() + " scene play is " +
+           p.hands.WhyNot("OnLevelSelectionPlayClicked") + ", the mode's play " +
+           p.hands.WhyNot("OnModeSelectionPlayButtonClicked") + ", the hero's play " +
+           p.hands.WhyNot("OnHeroSelectionPlayButtonClicked") + ", mission " +
+           std::to_string(mission) + " " + p.hands.WhyNot(level) + ", the row's arrows " +
+           p.hands.WhyNot("ScrollRight") + " and " + p.hands.WhyNot("ScrollLeft"));
     co_return false;
 }
 
