@@ -8,6 +8,19 @@
 namespace autopilot {
 
 Task PlayMission01(Pilot& p, MissionWatch& watch);
+Task PlayMission16(Pilot& p, MissionWatch& watch);
+Task PlayMission17(Pilot& p, MissionWatch& watch);
+Task PlayMission18(Pilot& p, MissionWatch& watch);
+Task PlayMission19(Pilot& p, MissionWatch& watch);
+Task PlayMission21(Pilot& p, MissionWatch& watch);
+Task PlayMission23(Pilot& p, MissionWatch& watch);
+Task PlayMission26(Pilot& p, MissionWatch& watch);
+Task PlayMission29(Pilot& p, MissionWatch& watch);
+
+// Beams each target car ("GangsterCar") still standing, nearest first (missions 17 and 21).
+Task BeamTargetCars(Pilot& p, MissionWatch& watch);
+// Rams the car of that name in the hover car ridden until the mission ends (16, 18, 26).
+Task RamTargetCar(Pilot& p, MissionWatch& watch, std::string name);
 
 // Missions 2 to 15.
 Task PlayMission03(Pilot& p, MissionWatch& watch);
