@@ -1,6 +1,8 @@
 #include "ui/CallMissions.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "core/GameManager.h"
 #include "missions/LevelManager.h"
@@ -17,6 +19,18 @@
 namespace game {
 
 namespace {
+
+// The task as the caller reads it: the typewriter skips the mission's heading in free
+// roaming, and the line break and spaces that follow the heading in the catalogue go too.
+std::string CallStory(const std::string& description) {
+    const size_t heading = std::min(MissionBriefing::HeadingLength, description.size());
+    size_t task = heading;
+    while (task < description.size() &&
+           (description[task] == ' ' || description[task] == '\n' || description[task] == '\r')) {
+        ++task;
+    }
+    return description.substr(0, heading) + description.substr(task);
+}
 
 bool InCatalogue(const LevelsData* mission) {
     const GameManager* gm = hud::Game();
@@ -79,7 +93,9 @@ void CallMissions::StartCallMission() {
 
 void CallMissions::setOpenWorldDescription() {
     const GameManager* gm = hud::Game();
-    ui_.story = gm != nullptr && gm->SelectedLevel ? gm->SelectedLevel->Description : "";
+    const std::string description =
+        gm != nullptr && gm->SelectedLevel ? gm->SelectedLevel->Description : "";
+    ui_.story = hud::FreeMode() ? CallStory(description) : description;
     if (!hud::FreeMode()) {
         hud::SetActive(ui_.MissionDescriptionPanel, true);
         ui_.Invoke("DisableDescription", 7.0f);

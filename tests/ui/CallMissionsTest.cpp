@@ -51,7 +51,8 @@ TEST_F(CallMissionsTest, ACallRingsAfterThirtySecondsOfPlayWithItsTaskTyped) {
     EXPECT_FALSE(director->currentLevelObj->activeSelf()) << "set up, not started";
     EXPECT_EQ(gm->SelectedLevel->Id, 5);
     Run(3.0);
-    const std::string task = gm->SelectedLevel->Description.substr(10);
+    const std::string& description = gm->SelectedLevel->Description;  // "MISSION 05\n ..."
+    const std::string task = description.substr(description.find_first_not_of(" \n", 10));
     EXPECT_EQ(hud->callMissionText->text, task) << "typed whole, without its heading";
     Run(60.0);
     EXPECT_TRUE(Ringing()) << "no second offer while one rings";
