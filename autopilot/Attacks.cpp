@@ -238,6 +238,9 @@ Task IceThrowAt(Pilot& p, Target target, double seconds) {
 
 Task BeamAt(Pilot& p, Target target, double seconds) {
     const double deadline = p.Time() + seconds;
+    int inSight = 0;
+    int beaming = 0;
+    int tired = 0;
     while (p.Time() < deadline) {
         if (Done(target)) {
             break;
@@ -251,6 +254,9 @@ Task BeamAt(Pilot& p, Target target, double seconds) {
             co_await CloseIn(p, target, 20.0f);
             continue;
         }
+        ++inSight;
+        beaming += hero->IsSetEyeFire ? 1 : 0;
+        tired += hero->CanThrowFire ? 0 : 1;
         const float error = TurnTowards(p, MiddleOf(*target), 8.0f);
         const bool standing = hero->controller && hero->controller->isGrounded;
         if (!p.hands.Holding("EyeBeam")) {
@@ -265,6 +271,8 @@ Task BeamAt(Pilot& p, Target target, double seconds) {
     }
     if (!Done(target)) {
         NoteGivingUp(p, "beam", target, seconds);
+        p.Note("beam: in sight " + std::to_string(inSight) + " frames, the beam on " +
+               std::to_string(beaming) + ", no stamina for it " + std::to_string(tired));
     }
     p.hands.Let("EyeBeam");
     co_return Done(target);
