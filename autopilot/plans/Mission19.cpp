@@ -1,7 +1,8 @@
 // Missions 19 and 29: the coins count only when a vehicle takes them. Mission 19 rides the
 // board waiting beside the hero down the two streets of coins by the square; mission 29 takes
-// the car west from the middle square down the street north of it, then the bike down the
-// street south of it and last the board round the square's ramps, until the sum is made.
+// the car waiting by the hero west down the street north of the middle square and on south
+// down the next street (the fastest of the three takes them all), then the bike and last the
+// board round the square's ramps while the sum is not made.
 #include <string>
 #include <vector>
 
@@ -65,10 +66,10 @@ Task PlayMission19(Pilot& p, MissionWatch& watch) {
 }
 
 Task PlayMission29(Pilot& p, MissionWatch& watch) {
-    const Runs car = {"NorthWestCoin", "FarNorthWestCoin"};
-    const Runs bike = {"SouthWestCoin", "FarSouthWestCoin"};
+    const Runs car = {"NorthWestCoin", "FarNorthWestCoin", "SouthCoin", "FarSouthCoin",
+                      "FarthestSouthCoin"};
     co_await Ride(p, watch, "HoverCar", car);
-    co_await Ride(p, watch, "HoverBike", bike);
+    co_await Ride(p, watch, "HoverBike", Runs());
     co_await Ride(p, watch, "HoverBoard", Runs());
     co_return watch.State() != MissionState::Playing;
 }

@@ -16,7 +16,7 @@ constexpr PlanEntry kPlans[] = {
     {10, PlayMission10}, {11, PlayMission11}, {12, PlayMission12}, {13, PlayMission13},
     {14, PlayMission14}, {15, PlayMission15}, {16, PlayMission16}, {17, PlayMission17},
     {18, PlayMission18}, {19, PlayMission19}, {21, PlayMission21}, {23, PlayMission23},
-    {26, PlayMission26}, {29, PlayMission29},
+    {26, PlayMission26}, {28, PlayMission28}, {29, PlayMission29},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ Task PlayMission19(Pilot& p, MissionWatch& watch);
 Task PlayMission21(Pilot& p, MissionWatch& watch);
 Task PlayMission23(Pilot& p, MissionWatch& watch);
 Task PlayMission26(Pilot& p, MissionWatch& watch);
+Task PlayMission28(Pilot& p, MissionWatch& watch);
 Task PlayMission29(Pilot& p, MissionWatch& watch);
 
 // Beams each target car ("GangsterCar") still standing, nearest first (missions 17 and 21).

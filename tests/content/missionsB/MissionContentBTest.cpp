@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "city/WayPointsMovement.h"
 #include "content/ContentData.h"
 #include "content/characters/PeopleTemplates.h"
 #include "content/city/CityPlanner.h"
@@ -187,6 +188,14 @@ protected:
         const std::vector<GameObject*> pieces = Pieces(group);
         ExpectStanding(pieces);
         const Tally t = Count(pieces);
+        // The cars drive the roads.
+        for (GameObject* o : pieces) {
+            if (const auto* route = o->GetComponent<game::WayPointsMovement>()) {
+                for (const auto& point : route->waypoint) {
+                    EXPECT_TRUE(OnRoad(point->transform()->position())) << o->name;
+                }
+            }
+        }
 
         // The counter the interface shows and what feeds it.
         if (mission->IsCarsHitLevel) {
