@@ -144,11 +144,15 @@ Task Autopilot::PlayToTheEnd(Task plan, double limit, MissionReport& report) {
     TaskRunner runner(std::move(plan));
     double planEnded = -1.0;
     report.why = "stuck";
+    double accomplished = -1.0;  // when the accomplished banner first showed
     while (true) {
         const MissionState state = watch_.State();
+        if (accomplished < 0.0 && watch_.Accomplished()) {
+            accomplished = pilot_.Time();
+        }
         if (state == MissionState::Won) {
             report.won = true;
-            report.seconds = pilot_.Time() - start;
+            report.seconds = (accomplished >= 0.0 ? accomplished : pilot_.Time()) - start;
             report.why.clear();
             break;
         }

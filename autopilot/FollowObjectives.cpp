@@ -139,6 +139,11 @@ Task FollowObjectives(Pilot& p, MissionWatch& watch) {
     std::vector<Target> skip;
     std::vector<std::pair<Target, int>> tries;
     while (watch.State() == MissionState::Playing) {
+        if (watch.CounterTotal() > 0 && watch.CounterDone() >= watch.CounterTotal()) {
+            // All counted: the win is on its way; a player stands back and waits for it.
+            co_await Wait(p, 0.5);
+            continue;
+        }
         const Target next = NextObjective(p, watch, skip);
         if (!next) {
             // Nothing to do that shows: look again in a moment (the next piece may come), and

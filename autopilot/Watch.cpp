@@ -91,14 +91,20 @@ MissionState MissionWatch::State() const {
     if (!p_.eyes.InGamePlay() || hud == nullptr) {
         return MissionState::Loading;
     }
-    if (Live(hud->missionAccomplished) || Live(hud->LevelCompleteMainPanel) ||
-        Live(hud->TutorialCompleteMainPanel) || Live(hud->completeTaskReward)) {
-        return MissionState::Won;
-    }
+    // The failure card first: it may come over an accomplished banner.
     if (Live(hud->LevelFailPanel)) {
         return Clock() == "00:00" ? MissionState::TimeUp : MissionState::Failed;
     }
+    if (Live(hud->LevelCompleteMainPanel) || Live(hud->TutorialCompleteMainPanel) ||
+        Live(hud->completeTaskReward)) {
+        return MissionState::Won;
+    }
     return InControl() ? MissionState::Playing : MissionState::Loading;
+}
+
+bool MissionWatch::Accomplished() const {
+    const game::PlayUI* hud = p_.eyes.Hud();
+    return p_.eyes.InGamePlay() && hud != nullptr && Live(hud->missionAccomplished);
 }
 
 bool MissionWatch::InControl() const {

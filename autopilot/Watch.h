@@ -17,7 +17,7 @@ class Pilot;
 enum class MissionState {
     Loading,  // not in the gameplay scene, or the intro still runs
     Playing,  // the player has control
-    Won,      // the accomplished banner or the success results show
+    Won,      // the success results show (the mission's, the tutorial's or a call's reward)
     Failed,   // the failure results show
     TimeUp,   // the failure results show with the clock at 00:00
 };
@@ -31,6 +31,10 @@ public:
     explicit MissionWatch(Pilot& p) : p_(p) {}
 
     MissionState State() const;
+    // Whether the accomplished banner shows: the win is on its way, but the mission can still
+    // be lost before the results come (the hero dies in the second between), so it is not yet
+    // Won.
+    bool Accomplished() const;
     // Whether the player has control now (the hero's controls or a vehicle's panel show).
     bool InControl() const;
 

@@ -4,6 +4,7 @@
 #include "autopilot/Pilot.h"
 #include "autopilot/Watch.h"
 #include "autopilot/plans/Plans.h"
+#include "missions/LevelsData.h"
 
 namespace autopilot {
 
@@ -12,7 +13,10 @@ Task PlayCallMission(Pilot& p, MissionWatch& watch) {
     co_await WaitReal(p, 8.0);
     co_await WaitUntil(
         p, [&] { return p.eyes.Mission() != nullptr && watch.InControl(); }, 20.0);
-    co_return co_await FollowObjectives(p, watch);
+    // The mission it copies says which plan plays it.
+    const game::LevelsData* mission = p.eyes.Mission();
+    const Plan plan = mission != nullptr ? PlanFor(mission->levelID) : FollowObjectives;
+    co_return co_await plan(p, watch);
 }
 
 }  // namespace autopilot
