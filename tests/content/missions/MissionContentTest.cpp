@@ -254,6 +254,20 @@ TEST_F(MissionContentTest, EachMissionHoldsWhatItsRulesCount) {
             for (GameObject* car : pieces.cars) {
                 EXPECT_EQ(car->transform()->parent(), mission.missionReal->transform());
             }
+            // A chase from the ready vehicle starts with the car a little way ahead of it, down
+            // the street it faces, driving on away from it.
+            if (mission.UseHoverCar || mission.UseHoverBike) {
+                const engine::Transform* seat = mission.carSpawnPoint->transform();
+                for (GameObject* car : pieces.cars) {
+                    const auto& route = car->GetComponent<game::WayPointsMovement>()->waypoint;
+                    ASSERT_GE(route.size(), 2u);
+                    const Vector3 ahead = car->transform()->position() - seat->position();
+                    const Vector3 away = route[1]->transform()->position() - seat->position();
+                    EXPECT_LT(ahead.magnitude(), 40.0f);
+                    EXPECT_GT(Vector3::Dot(ahead, seat->forward()), 0.9f * ahead.magnitude());
+                    EXPECT_GT(away.magnitude(), ahead.magnitude() + 50.0f);
+                }
+            }
         }
         if (mission.IsStuntLevel) {
             EXPECT_GE(static_cast<int>(pieces.coins.size()) * 50, level.CashToCollect);
