@@ -68,6 +68,9 @@ int MissionId() {
 // Success ---------------------------------------------------------------------------------
 
 void MissionResults::SetLevelCompleteNow() {
+    if (!GameEnded()) {
+        winning_ = true;
+    }
     ui_.Invoke("ShowMissionAccomplished", 1.0f);
 }
 
@@ -119,6 +122,15 @@ void MissionResults::HideEndAnimation() {
 void MissionResults::LevelComplete() {
     if (GameEnded()) {
         return;
+    }
+    // In the open city only a call in progress is won, and once: a further report while its
+    // reward shows (a wreck beyond the count) or after it pays nothing more.
+    if (hud::FreeMode()) {
+        const bool won = hud::IsActive(ui_.completeTaskReward);
+        winning_ = false;
+        if (!ui_.callMissionIsActive || won) {
+            return;
+        }
     }
     engine::Runtime& rt = ui_.runtime();
     engine::PlayerPrefs* prefs = hud::Prefs(rt);
@@ -279,7 +291,7 @@ void MissionResults::CreditFailure() {
 }
 
 void MissionResults::LevelFailed() {
-    if (GameEnded()) {
+    if (GameEnded() || winning_) {
         return;
     }
     CreditFailure();
@@ -339,7 +351,7 @@ void MissionResults::SetLevelFail() {
 }
 
 void MissionResults::TimesUp() {
-    if (GameEnded()) {
+    if (GameEnded() || winning_) {
         return;
     }
     CreditFailure();

@@ -9,7 +9,8 @@ class PlayUI;
 // The end of a mission as the player sees it: the accomplished banner, the credit of the
 // reward, the success panel with the next mission unlocked, and the failure and time-up
 // endings (with the explosion ending of the missions that have one). A mission ends once:
-// the first ending to run marks the game ended and the others then do nothing.
+// the first ending to run marks the game ended and the others then do nothing; a won
+// mission stays won while its banner shows (the hero hit in that time fails nothing).
 class MissionResults {
 public:
     // The tutorial's time figure is drawn from this seed, so runs repeat.
@@ -47,6 +48,9 @@ private:
 
     PlayUI& ui_;
     bool saved_ = false;  // the next mission's unlock of this result is in the store
+    // The win's banner is on its way (SetLevelCompleteNow until LevelComplete): a failure
+    // meanwhile changes nothing.
+    bool winning_ = false;
     std::mt19937 tutorialRandom_{TutorialSeed};
 };
 

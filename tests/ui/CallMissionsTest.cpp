@@ -129,6 +129,66 @@ TEST_F(CallMissionsTest, AnAcceptedCallIsBriefedAndWinningItPaysAndShowsTheRewar
     EXPECT_TRUE(Ringing());
 }
 
+// Won, the mission's pieces are still about for the 2.5 s of its banner: the hero hit then,
+// or a second report of the win, must not undo it or pay it twice, in a call as in a career.
+TEST_F(CallMissionsTest, AWinStandsWhenTheHeroFallsOrItIsReportedAgainDuringItsBanner) {
+    for (const bool call : {true, false}) {
+        SCOPED_TRACE(call ? "a call" : "a career mission");
+        Boot();
+        input = &rt->AddService<engine::Input>();
+        if (call) {
+            Roam();
+            Run(30.1);
+            hud->AccpetCallMission();
+            Run(9.0);
+        } else {
+            PlayCareer(5);
+        }
+        const int balance = gm->Currency;
+        const LevelItem& won = *gm->SelectedLevel;
+        hud->SetLevelCompleteNow();
+        Run(1.2);  // the banner shows
+        hud->LevelFailed();
+        hud->TimesUp();
+        hud->SetLevelCompleteNow();
+        Run(4.0);
+        EXPECT_FALSE(Shown(hud->LevelFailPanel));
+        EXPECT_TRUE(Shown(call ? hud->completeTaskReward : hud->LevelCompleteMainPanel));
+        const int used = static_cast<int>(hud->TimeReward);  // the seconds credited
+        EXPECT_EQ(gm->Currency, balance + won.MaxReward + used) << "paid once";
+        if (call) {
+            EXPECT_EQ(used, won.TimeSeconds);
+        }
+        EXPECT_EQ(gm->IsGameEnded, !call);
+    }
+}
+
+TEST_F(CallMissionsTest, AWinReportedWithNoCallInProgressPaysNothing) {
+    Roam();
+    Run(5.0);
+    const int balance = gm->Currency;
+    hud->SetLevelCompleteNow();
+    Run(4.0);
+    hud->LevelComplete();
+    EXPECT_EQ(gm->Currency, balance);
+    EXPECT_FALSE(Shown(hud->completeTaskReward));
+    hud->LevelFailed();
+    EXPECT_TRUE(gm->IsGameEnded) << "and it shields no later failure";
+}
+
+TEST_F(CallMissionsTest, AfterAWonCallAFailureStillEndsTheRoaming) {
+    Roam();
+    Run(30.1);
+    hud->AccpetCallMission();
+    Run(9.0);
+    hud->SetLevelCompleteNow();
+    Run(3.0);
+    hud->CloseOpenWorldMission();
+    hud->LevelFailed();  // the harbour, on the way to the next call
+    EXPECT_TRUE(gm->IsGameEnded);
+    EXPECT_TRUE(Shown(hud->LevelFailPanel));
+}
+
 TEST_F(CallMissionsTest, ACityWithoutCallTemplatesLogsOnceAndNothingRings) {
     Choose(1);
     gm->IsFreeMode = true;
