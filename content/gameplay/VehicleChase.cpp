@@ -89,6 +89,7 @@ void ArmKidnapperCar(engine::Transform& canvas, GameObject& car) {
         target = car.AddComponent<game::KidnapperTarget>();
     }
     target->healthBar = panel->gameObject();
+    target->smoke = smoke;
     if (car.activeInHierarchy()) {
         panel->gameObject()->SetActive(true);
     }
