@@ -159,6 +159,7 @@ Task DriveTo(Pilot& p, Vector3 to, DriveOptions options) {
     size_t next = 1;
     double lastPlan = p.Time();
     double slowSince = -1.0;
+    int backs = 0;
     Tracker track;
     while (p.Time() < deadline) {
         if ((vehicle = p.eyes.Ridden()) == nullptr) {
@@ -195,7 +196,10 @@ Task DriveTo(Pilot& p, Vector3 to, DriveOptions options) {
             if (slowSince < 0.0) {
                 slowSince = p.Time();
             } else if (p.Time() - slowSince > 1.5) {
-                co_await BackOut(p, steer);
+                p.Note("drive: stopped at " + std::to_string(static_cast<int>(at.x)) + " " +
+                       std::to_string(static_cast<int>(at.z)) + ", backing out");
+                // Every other time the other way: backing out the same way can wedge it again.
+                co_await BackOut(p, ++backs % 2 == 0 ? -steer : steer);
                 slowSince = -1.0;
                 lastPlan = -1e9;
             }
