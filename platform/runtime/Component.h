@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -85,7 +86,15 @@ public:
     virtual void DumpState(DumpWriter& /*out*/) const {}
     virtual void DumpObjectFields(DumpWriter& /*out*/) const {}
 
+    // Which interface part it is (the bits of platform/ui/UiPart.h; 0 for the rest), so the
+    // interface's walk over its objects every frame tells its parts apart without casts.
+    uint8_t uiParts() const { return uiParts_; }
+    // Destroy was called on it (it leaves at the end of the frame).
+    bool pendingDestroy() const { return pendingDestroy_; }
+
 protected:
+    uint8_t uiParts_ = 0;
+
     // Registers an operation that Invoke and buttons can call by name.
     template <class T>
     void Bind(std::string name, void (T::*operation)()) {

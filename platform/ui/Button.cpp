@@ -14,7 +14,7 @@ Graphic* Button::target() const {
     if (Graphic* g = targetGraphic.get()) {
         return g;
     }
-    return GetComponent<Graphic>();
+    return FindUiPart<Graphic>(*gameObject(), ui_part::kGraphic);
 }
 
 Color Button::TintFor(bool interactableNow) const {

@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiEvent.h"
+#include "platform/ui/UiPart.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ struct ColorBlock {
 // it. onPress and onRelease run when the pointer goes down on it and comes up again.
 class Button : public Component, public PointerHandler {
 public:
+    Button() { uiParts_ |= ui_part::kButton; }
+
     bool interactable = true;
     Transition transition = Transition::ColorTint;
     ColorBlock colors;

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/UiPart.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {
@@ -50,8 +51,12 @@ Vector2 Canvas::size() const {
 }
 
 bool Canvas::isRootCanvas() const {
-    const Transform* parent = transform()->parent();
-    return parent == nullptr || parent->gameObject()->GetComponentInParent<Canvas>() == nullptr;
+    for (const Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
+        if (FindUiPart<Canvas>(*t->gameObject(), ui_part::kCanvas) != nullptr) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Canvas::drawsAsOverlay() const {
@@ -74,9 +79,18 @@ void Canvas::PlaceOnScreen() {
     const Vector2 screen = screenSize();
     const float s = ScaleFactorFor(screen);
     Transform* t = transform();
-    t->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
-    t->SetLocalRotation(Quaternion::identity());
-    t->SetLocalScale({s, s, s});
+    // Placed every frame: a canvas already in place does not count as moved (nor does
+    // anything under it).
+    const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+    if (t->position() != centre) {
+        t->SetPosition(centre);
+    }
+    if (t->localRotation() != Quaternion::identity()) {
+        t->SetLocalRotation(Quaternion::identity());
+    }
+    if (t->localScale() != Vector3{s, s, s}) {
+        t->SetLocalScale({s, s, s});
+    }
 }
 
 void Canvas::OnEnable() {

@@ -5,6 +5,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Vector2.h"
+#include "platform/ui/UiPart.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 // play. A canvas below another canvas is part of that one's tree.
 class Canvas : public Component {
 public:
+    Canvas() { uiParts_ |= ui_part::kCanvas; }
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Component> worldCamera;  // the camera of a camera canvas
     int sortingOrder = 0;

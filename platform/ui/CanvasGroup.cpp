@@ -15,7 +15,7 @@ float CanvasGroup::clampedAlpha() const {
 CanvasGroup::Effect CanvasGroup::Combine(const GameObject* object, Effect above) {
     Effect effect = above;
     for (const auto& c : object->components()) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+        const auto* group = AsUiPart<const CanvasGroup>(c.get(), ui_part::kCanvasGroup);
         if (group == nullptr || !group->enabled()) {
             continue;
         }

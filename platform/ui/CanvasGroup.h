@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Component.h"
+#include "platform/ui/UiPart.h"
 
 namespace engine {
 
@@ -11,6 +12,8 @@ namespace engine {
 // of the subtree is drawn or touched.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { uiParts_ |= ui_part::kCanvasGroup; }
+
     float alpha = 1.0f;  // read clamped to [0, 1]
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -6,7 +6,7 @@
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return FindUiPart<RectTransform>(*gameObject(), ui_part::kRectTransform);
 }
 
 }  // namespace engine

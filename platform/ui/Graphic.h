@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Component.h"
+#include "platform/ui/UiPart.h"
 
 namespace engine {
 
@@ -12,6 +13,8 @@ class RectTransform;
 // pointer handler on its object or above it.
 class Graphic : public Component {
 public:
+    Graphic() { uiParts_ |= ui_part::kGraphic; }
+
     Color color = Color::white();
     bool raycastTarget = true;  // accepts touches
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiPart.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 // the sweep starts from).
 class Image : public Graphic {
 public:
+    Image() { uiParts_ |= ui_part::kImage; }
+
     Sprite sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;

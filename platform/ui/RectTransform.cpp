@@ -4,6 +4,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiPart.h"
 
 namespace engine {
 
@@ -19,11 +20,13 @@ Vector2 Mul(Vector2 a, Vector2 b) {
 
 const RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform()->parent();
-    return parent != nullptr ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    return parent != nullptr
+               ? FindUiPart<RectTransform>(*parent->gameObject(), ui_part::kRectTransform)
+               : nullptr;
 }
 
 const Canvas* RectTransform::rootCanvasHere() const {
-    const Canvas* canvas = GetComponent<Canvas>();
+    const Canvas* canvas = FindUiPart<Canvas>(*gameObject(), ui_part::kCanvas);
     return canvas != nullptr && canvas->isRootCanvas() ? canvas : nullptr;
 }
 
@@ -33,7 +36,8 @@ Vector2 RectTransform::parentSize() const {
     }
     // A canvas object without a rectangle of its own still covers the screen.
     const Transform* parent = transform()->parent();
-    const Canvas* canvas = parent ? parent->gameObject()->GetComponent<Canvas>() : nullptr;
+    const Canvas* canvas =
+        parent ? FindUiPart<Canvas>(*parent->gameObject(), ui_part::kCanvas) : nullptr;
     return canvas != nullptr && canvas->isRootCanvas() ? canvas->size() : Vector2{};
 }
 
@@ -78,7 +82,11 @@ void RectTransform::Apply(Vector2 parent) {
     const Vector2 reference = AnchorReference(parent);
     const Vector2 local = reference + anchoredPosition_;
     Transform* t = transform();
-    t->SetLocalPosition({local.x, local.y, t->localPosition().z});
+    // Laid out every frame: a widget that stays put does not count as moved.
+    const Vector3& now = t->localPosition();
+    if (now.x != local.x || now.y != local.y) {
+        t->SetLocalPosition({local.x, local.y, now.z});
+    }
     lastLocal_ = local;
     lastReference_ = reference;
     placed_ = true;

@@ -5,6 +5,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector2.h"
 #include "platform/runtime/Vector3.h"
+#include "platform/ui/UiPart.h"
 #include "platform/ui/UiRect.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ class Canvas;
 // tween, a copy of another widget's position) is taken back into the anchored position.
 class RectTransform : public Component {
 public:
+    RectTransform() { uiParts_ |= ui_part::kRectTransform; }
+
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiPart.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 // then still fits its label).
 class Text : public Graphic {
 public:
+    Text() { uiParts_ |= ui_part::kText; }
+
     std::string text;
     std::string font;  // the renderer's font name; empty for the default font
     int fontSize = 14;

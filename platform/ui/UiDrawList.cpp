@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiPart.h"
 
 namespace engine {
 
@@ -59,32 +60,42 @@ void UiDrawList::Visit(GameObject* object, Vector2 parentSize, CanvasGroup::Effe
     if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) {
         return;
     }
-    effect = CanvasGroup::Combine(object, effect);
-    RectTransform* rt = object->GetComponent<RectTransform>();
+    // Which of the object's components are interface parts (most objects have none of some).
+    uint8_t parts = 0;
+    for (const auto& c : object->components()) {
+        parts |= c->uiParts();
+    }
+    if ((parts & ui_part::kCanvasGroup) != 0) {
+        effect = CanvasGroup::Combine(object, effect);
+    }
+    RectTransform* rt = FindUiPart<RectTransform>(*object, ui_part::kRectTransform);
     const bool isCanvas = object == canvas->gameObject();
     const Vector2 size =
         rt != nullptr ? rt->Layout(parentSize) : (isCanvas ? parentSize : Vector2{});
 
     // Buttons tint their target graphics before those are drawn.
-    for (const auto& c : object->components()) {
-        if (auto* button = dynamic_cast<Button*>(c.get()); button && button->isActiveAndEnabled()) {
-            if (Graphic* target = button->target()) {
-                target->SetTint(button->TintFor(button->interactable && effect.interactable));
+    if ((parts & ui_part::kButton) != 0) {
+        for (const auto& c : object->components()) {
+            if (auto* button = AsUiPart<Button>(c.get(), ui_part::kButton);
+                button && button->isActiveAndEnabled()) {
+                if (Graphic* target = button->target()) {
+                    target->SetTint(button->TintFor(button->interactable && effect.interactable));
+                }
             }
         }
     }
 
-    if (rt != nullptr && effect.alpha > 0.0f) {
+    if (rt != nullptr && effect.alpha > 0.0f && (parts & ui_part::kGraphic) != 0) {
         const std::array<Vector3, 4> world = rt->WorldCornersFor(size);
         for (const auto& c : object->components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+            const auto* graphic = AsUiPart<const Graphic>(c.get(), ui_part::kGraphic);
             if (graphic == nullptr || !graphic->enabled()) {
                 continue;
             }
             UiDrawItem& item = items_.emplace_back();
             item.graphic = graphic;
-            item.image = dynamic_cast<const Image*>(graphic);
-            item.text = dynamic_cast<const Text*>(graphic);
+            item.image = AsUiPart<const Image>(c.get(), ui_part::kImage);
+            item.text = AsUiPart<const Text>(c.get(), ui_part::kText);
             item.canvas = canvas;
             float minX = world[0].x, maxX = world[0].x, minY = world[0].y, maxY = world[0].y;
             for (size_t i = 0; i < 4; ++i) {

@@ -126,6 +126,56 @@ TEST_F(Layout, ChildrenLayOutInsideTheirParent) {
     ExpectRect(child->screenRect(), 910, 665 - 10, 300, 10);
 }
 
+// Laid out every frame, a widget that stays put keeps its transform's change count (the
+// physics and the renderer skip still objects by it); one whose parent grows moves.
+TEST_F(Layout, WidgetsThatStayPutAreNotCountedAsMoved) {
+    auto* panel = Widget("Panel", nullptr, {100, 50}, {400, 200})->GetComponent<RectTransform>();
+    auto* child = Widget("Top", panel->gameObject(), {}, {0, 20})->GetComponent<RectTransform>();
+    child->SetAnchors({0, 1}, {1, 1});
+    child->SetPivot({0.5f, 1});
+    Frames(2);
+    const uint64_t still = child->transform()->lastChange();
+    Frames(3);
+    EXPECT_EQ(child->transform()->lastChange(), still);
+    panel->SetSizeDelta({600, 300});
+    Frames(1);
+    EXPECT_GT(child->transform()->lastChange(), still);
+    ExpectRect(child->screenRect(), 760, 740 - 20, 600, 20);
+}
+
+// The draw list tells the parts of an object apart by their marks: a button tints its
+// object's first graphic still in play, a nested canvas is no root, a group fades its subtree.
+TEST_F(Layout, PartsAreFoundByTheirMarks) {
+    int clicks = 0;
+    Button* button = MakeButton("B", nullptr, &clicks, {});
+    Image* first = button->gameObject()->GetComponent<Image>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(button->target(), first);
+    Image* second = button->gameObject()->AddComponent<Image>();
+    runtime.Destroy(first);
+    EXPECT_EQ(button->target(), second) << "the graphic on its way out is passed over";
+    EXPECT_EQ(second->rectTransform(), button->gameObject()->GetComponent<RectTransform>());
+
+    GameObject* inner = Widget("Inner", nullptr, {}, {100, 100});
+    auto* nested = inner->AddComponent<Canvas>();
+    EXPECT_TRUE(canvas->isRootCanvas());
+    EXPECT_FALSE(nested->isRootCanvas());
+
+    inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Picture("Dot", inner, {}, {10, 10});
+    Frames(1);
+    const UiDrawItem* dot = nullptr;
+    for (const UiDrawItem& item : ui.drawList()) {
+        if (item.graphic->gameObject()->name == "Dot") {
+            dot = &item;
+        }
+    }
+    ASSERT_NE(dot, nullptr);
+    EXPECT_FLOAT_EQ(dot->alpha, 0.5f);
+    EXPECT_NE(dot->image, nullptr);
+    EXPECT_EQ(dot->text, nullptr);
+}
+
 TEST_F(Layout, TheDrawListCarriesGeometryColourAndText) {
     GameObject* panel = Widget("Panel", nullptr, {}, {400, 400});
     auto* title = Widget("Title", panel, {0, 100}, {300, 60})->AddComponent<Text>();
