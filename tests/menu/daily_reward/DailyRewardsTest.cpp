@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "content/DailyRewardPanel.h"
@@ -68,7 +69,10 @@ protected:
         runtime.Frame(kFrame);
     }
     void WaitForClock() {
-        for (int i = 0; i < 100000 && !rule->initialised(); ++i) {
+        // The answer comes from a server thread: on a loaded machine it may take many
+        // frames, so the bound is real time, not a frame count.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!rule->initialised() && std::chrono::steady_clock::now() < deadline) {
             runtime.Frame(kFrame);
         }
         ASSERT_TRUE(rule->initialised());
