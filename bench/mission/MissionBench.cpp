@@ -10,6 +10,7 @@
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -140,7 +141,11 @@ void PrintSplit(engine::Runtime& rt, int frames) {
     engine::FrameTimers& timers = rt.frameTimers();
     timers.Reset();
     timers.SetEnabled(true);
-    const double total = mission->FrameCost(frames);
+    // Timed by the same clock as the phases.
+    const auto start = std::chrono::steady_clock::now();
+    mission->Run(frames * kFrame);
+    const double total =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
     timers.SetEnabled(false);
     std::printf("\n%-12s %12s %8s\n", "subsystem", "us / frame", "share");
     double counted = 0.0;
@@ -221,11 +226,12 @@ int main(int argc, char** argv) {
                 engine::bench::RatioReporter reporter;
                 benchmark::RunSpecifiedBenchmarks(&reporter);
                 if (reporter.realTimes.count("BM_MissionFrame")) {
-                    const double frame = reporter.realTimes.at("BM_MissionFrame") * 1e-9;
+                    const double real = reporter.realTimes.at("BM_MissionFrame") * 1e-9;
+                    const double cpu = reporter.cpuTimes.at("BM_MissionFrame") * 1e-9;
                     std::printf(
-                        "mission %d: %.1f game seconds per real second (goal 100x: "
-                        "%.2f of it)\n",
-                        missionNumber, kFrame / frame, kFrame / frame / 100.0);
+                        "mission %d: %.1f game seconds per real second, %.1f per second of "
+                        "processor time (goal 100: %.2fx of it)\n",
+                        missionNumber, kFrame / real, kFrame / cpu, kFrame / cpu / 100.0);
                 }
                 PrintSplit(m.rt(), 600);
             }
