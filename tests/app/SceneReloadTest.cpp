@@ -127,7 +127,8 @@ protected:
 TEST_F(SceneReloadTest, RestartNextAndHomeRoundAfterRoundLeaveTheSameObjectsAndSchedules) {
     Play(kMenuToMission);
     std::vector<SceneCensus> missions;
-    for (int i = 0; i < 3; ++i) {
+    // Two rounds: a few seconds; `glacivar_soak --reloads 100` plays a hundred.
+    for (int i = 0; i < 2; ++i) {
         Round();
         if (HasFatalFailure()) {
             return;
