@@ -220,7 +220,8 @@ void BuildFootControls(GamePlayBuild& b) {
     hud.leftControls = Anchored(rt, p, "leftControls", {0, 0}, {330, 330}, {660, 660});
     hud.leftControls->SetActive(false);
 
-    // Getting on a parked vehicle: one of the three shows while the hero stands in its zone.
+    // Getting on a parked vehicle: one of the three shows while the hero stands in its zone,
+    // left of the action cluster and clear of the minimap and the rope bar.
     const struct {
         const char* name;
         const char* caption;
@@ -236,7 +237,7 @@ void BuildFootControls(GamePlayBuild& b) {
     };
     for (const auto& m : kMounts) {
         engine::Button* mount =
-            RoundButton(rt, p, m.name, {1, 0.5f}, {-200, 60}, 160, m.caption, kVehicle, m.term);
+            RoundButton(rt, p, m.name, {1, 0.5f}, {-600, 0}, 160, m.caption, kVehicle, m.term);
         mount->onClick.AddOperation(&hud, m.operation);
         hud.*m.field = mount->gameObject();
         mount->gameObject()->SetActive(false);
@@ -305,7 +306,7 @@ void BuildVehicleControls(GamePlayBuild& b) {
     };
     for (const auto& e : kExits) {
         engine::Button* exit =
-            RoundButton(rt, p, e.name, {1, 0.5f}, {-200, 60}, 140, "EXIT", kExit, "hud_exit");
+            RoundButton(rt, p, e.name, {1, 0.5f}, {-200, 0}, 140, "EXIT", kExit, "hud_exit");
         exit->onClick.AddOperation(&hud, e.operation);
         hud.*e.field = exit->gameObject();
         exit->gameObject()->SetActive(false);
