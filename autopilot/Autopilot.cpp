@@ -10,6 +10,8 @@
 #include "autopilot/plans/Plans.h"
 #include "core/GameManager.h"
 #include "core/LevelItem.h"
+#include "hero/GlacivarPlayer.h"
+#include "platform/kits/ThirdPersonController.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 
@@ -94,13 +96,17 @@ void Autopilot::ProgressLine(const std::string& mission, double start, double re
     }
     const engine::Vector3 at = pilot_.eyes.PlayerPosition();
     const engine::GameObject* arrow = watch_.ArrowTarget();
+    const game::GlacivarPlayer* hero = pilot_.eyes.Hero();
+    const char* how = pilot_.eyes.Ridden() != nullptr                      ? " riding"
+                      : hero == nullptr                                    ? " (no hero on foot)"
+                      : hero->controller && hero->controller->lockMovement ? " (held still)"
+                                                                           : "";
     char line[256];
     std::snprintf(line, sizeof line,
                   "%s: %.1f s played in %.1f s real, at (%.1f, %.1f, %.1f)%s, counter %d/%d, "
                   "clock %s, arrow %s",
                   mission.c_str(), pilot_.Time() - start, WallSeconds() - realStart, at.x, at.y,
-                  at.z, pilot_.eyes.Ridden() != nullptr ? " riding" : "", watch_.CounterDone(),
-                  watch_.CounterTotal(), watch_.Clock().c_str(),
+                  at.z, how, watch_.CounterDone(), watch_.CounterTotal(), watch_.Clock().c_str(),
                   arrow != nullptr ? arrow->name.c_str() : "-");
     *pilot_.progress << line << std::endl;
 }
@@ -145,6 +151,7 @@ Task Autopilot::PlayToTheEnd(Task plan, double limit, MissionReport& report) {
     double planEnded = -1.0;
     report.why = "stuck";
     double accomplished = -1.0;  // when the accomplished banner first showed
+    bool followed = false;       // the general plan took over from the mission's own
     while (true) {
         const MissionState state = watch_.State();
         if (accomplished < 0.0 && watch_.Accomplished()) {
@@ -172,8 +179,15 @@ Task Autopilot::PlayToTheEnd(Task plan, double limit, MissionReport& report) {
                 pilot_.Note("plan: a loop that waits for nothing was given frames");
             }
         } else if (planEnded < 0.0) {
-            planEnded = pilot_.Time();
             pilot_.Note(std::string("plan ended ") + (runner.result() ? "done" : "unable"));
+            if (!followed && state == MissionState::Playing) {
+                // Not over yet: what the mission shows next may still be done.
+                pilot_.Note("plan: following the objectives from here");
+                runner.Start(FollowObjectives(pilot_, watch_));
+                followed = true;
+            } else {
+                planEnded = pilot_.Time();
+            }
         }
         const double now = pilot_.Time();
         if ((planEnded >= 0.0 && now - planEnded > kAfterPlan) || now - start > limit) {
