@@ -1,8 +1,8 @@
 // Missions 19 and 29: the coins count only when a vehicle takes them. Mission 19 rides the
-// board waiting beside the hero down the two streets of coins by the square; mission 29 takes
-// the car waiting by the hero west down the street north of the middle square and on south
-// down the next street (the fastest of the three takes them all), then the bike and last the
-// board round the square's ramps while the sum is not made.
+// board waiting beside the hero east along the street of coins behind the start; mission 29
+// takes the car waiting by the hero west down the street north of the middle square and on
+// south down the next street (the fastest of the three takes them all), then the bike and last
+// the board round the square's ramps while the sum is not made.
 #include <string>
 #include <vector>
 
@@ -60,7 +60,7 @@ Task Ride(Pilot& p, MissionWatch& watch, std::string kind, std::vector<std::stri
 using Runs = std::vector<std::string>;
 
 Task PlayMission19(Pilot& p, MissionWatch& watch) {
-    const Runs runs = {"NorthCoin", "EastCoin"};
+    const Runs runs = {"SouthCoin", "FarSouthCoin"};
     co_await Ride(p, watch, "HoverBoard", runs);
     co_return watch.State() != MissionState::Playing;
 }
