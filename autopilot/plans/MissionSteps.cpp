@@ -66,7 +66,8 @@ Task IceEach(Pilot& p, MissionWatch& watch, std::string name, bool punch) {
             co_await Wait(p, 1.0);
             continue;
         }
-        if (!co_await IceThrowAt(p, next, 20.0) && punch && !Done(next)) {
+        const bool frozen = co_await IceThrowAt(p, next, 20.0);
+        if (!frozen && punch && !Done(next)) {
             co_await PunchOut(p, next, 25.0);
         }
         co_await NextFrame();
