@@ -110,6 +110,7 @@ TEST_F(FreezablesTest, EveryKindFreezesOnceThenShattersAndIsRemovedLeavingItsEff
         engine::Component* frozen = c.make();
         c.paintedBy(frozen);
         GameObject* object = frozen->gameObject();
+        const std::string name = object->name;  // read after it is gone
         engine::Transform* freezeFX = object->transform()->Find("freezeFX");
         engine::Transform* shatterFX = object->transform()->Find("shatterFX");
         ASSERT_NE(freezeFX, nullptr);
@@ -129,9 +130,9 @@ TEST_F(FreezablesTest, EveryKindFreezesOnceThenShattersAndIsRemovedLeavingItsEff
         EXPECT_FALSE(shatterFX->gameObject()->activeSelf());
         Seconds(0.1);
         EXPECT_TRUE(shatterFX->gameObject()->activeSelf()) << "it breaks after the wait";
-        EXPECT_NE(runtime.Find(object->name), nullptr);
+        EXPECT_NE(runtime.Find(name), nullptr);
         Seconds(0.25);
-        EXPECT_EQ(runtime.Find(object->name), nullptr) << "gone a quarter second later";
+        EXPECT_EQ(runtime.Find(name), nullptr) << "gone a quarter second later";
         EXPECT_NE(runtime.Find("freezeFX"), nullptr);
         runtime.Destroy(freezeFX->gameObject());
         runtime.Destroy(shatterFX->gameObject());

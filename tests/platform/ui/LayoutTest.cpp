@@ -165,7 +165,7 @@ TEST_F(Layout, PartsAreFoundByTheirMarks) {
     Picture("Dot", inner, {}, {10, 10});
     Frames(1);
     const UiDrawItem* dot = nullptr;
-    for (const UiDrawItem& item : ui.drawList()) {
+    for (const UiDrawItem& item : ui.BuildDrawList()) {  // after the frame's destroys
         if (item.graphic->gameObject()->name == "Dot") {
             dot = &item;
         }
