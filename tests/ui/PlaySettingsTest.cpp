@@ -3,6 +3,7 @@
 // cancel that returns to the last save (or to what the scene started with).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -89,14 +90,14 @@ class GraphicsLevelTest : public PlaySettingsTest,
                           public ::testing::WithParamInterface<GraphicsCase> {};
 
 TEST_P(GraphicsLevelTest, EachLevelSetsItsMarkersShadowsQualityEffectsAndMaterials) {
-    const GraphicsCase c = GetParam();
+    const GraphicsCase& c = GetParam();
     Choose(2);
     OpenOverlays();
     AddHeroMaterials();
     for (const PlayUI::ObjectRef& effect : hud->particles) {
         effect->SetActive(true);
     }
-    (hud->*c.apply)();
+    std::invoke(c.apply, *hud);
     EXPECT_EQ(prefs->GetInt(PrefKeys::SelectedQuality, -1), c.stored);
     EXPECT_EQ(hud->currentGraphics, c.stored);
     EXPECT_EQ(ShownGraphics(), c.shown);
