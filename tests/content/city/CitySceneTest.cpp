@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture2D.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/support/FrameDriver.h"
@@ -147,6 +148,42 @@ TEST_F(CitySceneTest, WaterMapAndWayPointsAreWhereTheGameLooks) {
             }
         }
     }
+}
+
+// The map cameras look at this picture from above; were it flipped on its plane, the map
+// would show the city mirrored: the hospital's red disc must lie under the hospital itself.
+TEST_F(CitySceneTest, TheMapPictureLiesOnItsPlaneTheRightWayRound) {
+    const engine::GameObject* plane = city().map.plane.get();
+    ASSERT_NE(plane, nullptr);
+    const engine::Mesh& mesh = *plane->GetComponent<engine::MeshFilter>()->mesh;
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    // Two opposite corners of the quad and the picture's coordinates there.
+    const auto& a = mesh.vertices[0];
+    const auto& c = mesh.vertices[2];
+    ASSERT_NE(a.position.x, c.position.x);
+    ASSERT_NE(a.position.z, c.position.z);
+    const engine::Texture2D& picture = *city().map.picture;
+    const auto pixelAt = [&](float x, float z) {
+        const Vector3 local = Vector3{x, 0, z} - plane->transform()->position();
+        const float u =
+            a.uv.x + (c.uv.x - a.uv.x) * (local.x - a.position.x) / (c.position.x - a.position.x);
+        const float v =
+            a.uv.y + (c.uv.y - a.uv.y) * (local.z - a.position.z) / (c.position.z - a.position.z);
+        return picture.GetPixel(static_cast<int>(u * static_cast<float>(picture.width())),
+                                static_cast<int>(v * static_cast<float>(picture.height())));
+    };
+    const Landmark* hospital = city().FindLandmark(LandmarkKind::Hospital);
+    ASSERT_NE(hospital, nullptr);
+    // Inside the disc round its icon, clear of the white cross on it.
+    const engine::Color red = engine::Color::Hex(0xe02828);
+    const engine::Color at =
+        pixelAt(hospital->footprint.centerX() - 5.0f, hospital->footprint.centerZ() + 5.0f);
+    EXPECT_NEAR(at.r, red.r, 0.03f);
+    EXPECT_NEAR(at.g, red.g, 0.03f);
+    EXPECT_NEAR(at.b, red.b, 0.03f);
+    // And north of the city is land, south of it the water.
+    const engine::Color south = pixelAt(city().map.area.centerX(), city().map.area.minZ + 2.0f);
+    EXPECT_GT(south.b, south.r + 0.2f) << "water at the bottom of the picture";
 }
 
 TEST_F(CitySceneTest, LandmarkEntrancesAndWalkersRoutesStandOnTheNavigationMesh) {

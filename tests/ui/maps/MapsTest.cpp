@@ -14,6 +14,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Quaternion.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -177,6 +178,38 @@ TEST_F(MapsTest, TheMiniMapFollowsWhatItIsToldToAndTurnsWithTheView) {
     Frames(2);
     ExpectNear(GameUI::instPlayerIcon->transform()->position(), {-35, kPlaneY + 5, 210},
                "the marker waits for the big map to close");
+}
+
+// The map cameras look down on the plane with negative sizes, which turn their pictures half
+// a turn; a mirror instead (a camera looking up, one axis flipped) would put the street on the
+// hero's right on the left of the marker and show every label backwards. In any heading of
+// the view, what lies ahead of it is up on the small map and what lies to its right is right;
+// on the big map north is up and east is right.
+TEST_F(MapsTest, TheMapsTurnButNeverMirror) {
+    const auto onMap = [&](const engine::Camera* camera, Vector3 offset) {
+        const Vector3 at = camera->transform()->position();
+        return camera->WorldToViewportPoint({at.x + offset.x, kPlaneY, at.z + offset.z});
+    };
+    for (const float heading : {0.0f, 37.0f, 90.0f, 180.0f, 270.0f}) {
+        view->transform()->SetEulerAngles({10, heading, 0});
+        Frames(1);
+        const engine::Quaternion turn = engine::Quaternion::Euler(0, heading, 0);
+        const Vector3 ahead = onMap(mini, turn * Vector3{0, 0, 50});
+        const Vector3 right = onMap(mini, turn * Vector3{50, 0, 0});
+        EXPECT_NEAR(ahead.x, 0.5f, 1e-3f) << heading;
+        EXPECT_GT(ahead.y, 0.6f) << "ahead of the view is up, heading " << heading;
+        EXPECT_GT(right.x, 0.6f) << "right of the view is right, heading " << heading;
+        EXPECT_NEAR(right.y, 0.5f, 1e-3f) << heading;
+    }
+
+    maps->ShowBigMap(true);
+    Frames(1);
+    const Vector3 north = onMap(big, {0, 0, 50});
+    const Vector3 east = onMap(big, {50, 0, 0});
+    EXPECT_GT(north.y, 0.55f) << "north is up";
+    EXPECT_NEAR(north.x, 0.5f, 1e-3f);
+    EXPECT_GT(east.x, 0.55f) << "east is right";
+    EXPECT_NEAR(east.y, 0.5f, 1e-3f);
 }
 
 TEST_F(MapsTest, MiniMapZoomStopsAtItsLimitsAfterOneStepAcross) {
