@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
@@ -102,11 +103,32 @@ void GameUI::FollowPlayer() {
         icon->transform()->SetPosition({at.x, height + 5.0f, at.z});
     }
     if (engine::Camera* mini = mapUI.miniMapView.get()) {
-        const engine::GameObject* view = camera.get();
+        const engine::GameObject* view = ViewInUse();
         const float heading = view != nullptr ? view->transform()->eulerAngles().y : 0.0f;
         mini->transform()->SetEulerAngles({90.0f, heading + 180.0f, 0.0f});
         mini->transform()->SetPosition({at.x, height + 10.0f, at.z});
     }
+}
+
+// The gameplay camera while it draws; while a vehicle's own camera has taken over (the
+// gameplay camera is switched off then and its heading stands still), the screen camera
+// drawn last, so the small map still turns with what the player sees.
+const engine::GameObject* GameUI::ViewInUse() const {
+    const engine::GameObject* gameplay = camera.get();
+    if (gameplay != nullptr && gameplay->activeInHierarchy()) {
+        return gameplay;
+    }
+    const engine::RenderWorld* world = engine::RenderWorld::Find(runtime());
+    const engine::Camera* top = nullptr;
+    if (world != nullptr) {
+        for (const engine::Camera* c : world->cameras()) {
+            if (c->targetTexture == nullptr && c->isActiveAndEnabled() &&
+                (top == nullptr || c->depth >= top->depth)) {
+                top = c;
+            }
+        }
+    }
+    return top != nullptr ? top->gameObject() : gameplay;
 }
 
 void GameUI::ShowBigMap(bool active) {

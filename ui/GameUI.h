@@ -57,6 +57,7 @@ public:
 
 private:
     void FollowPlayer();
+    const engine::GameObject* ViewInUse() const;
     void FitBigMapPicture();
 };
 

@@ -172,6 +172,18 @@ TEST_F(MapsTest, TheMiniMapFollowsWhatItIsToldToAndTurnsWithTheView) {
     ExpectNear(mini->transform()->position(), {-35, kPlaneY + 10, 210}, "over the vehicle");
     EXPECT_NEAR(mini->transform()->eulerAngles().y, 20.0f, 1e-3f) << "380 read back as 20";
 
+    // Riding, the vehicle's own camera draws the view and the gameplay camera is switched off,
+    // its heading standing still: the small map turns with the vehicle's camera.
+    GameObject* boardCamera = runtime.CreateObject("HoverBoardCamera");
+    boardCamera->AddComponent<engine::Camera>();
+    boardCamera->transform()->SetEulerAngles({15, 130, 0});
+    view->SetActive(false);
+    Frames(1);
+    EXPECT_NEAR(mini->transform()->eulerAngles().y, 310.0f, 1e-3f) << "the vehicle view + 180";
+    view->SetActive(true);
+    Frames(1);
+    EXPECT_NEAR(mini->transform()->eulerAngles().y, 20.0f, 1e-3f) << "back on foot";
+
     // While the big map is open the small map stands still.
     maps->ShowBigMap(true);
     board->transform()->SetPosition({400, 1, 400});
