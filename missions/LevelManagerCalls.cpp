@@ -12,6 +12,7 @@
 #include "missions/LevelManager.h"
 #include "missions/LevelsData.h"
 #include "missions/MissionSelection.h"
+#include "platform/kits/ThirdPersonController.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Resources.h"
@@ -205,6 +206,13 @@ void LevelManager::CompleteOpenWorldLevel() {
     DestroyOnDecline();
     SetActive(ThirdPersonCamera, true);
     SetActive(SelectedGlacivarPlayer, true);
+    // A hero who fell while the won call's banner showed (the win stands then) gets up again:
+    // the roaming goes on, and a fallen hero could never move again.
+    if (engine::GameObject* hero = SelectedGlacivarPlayer.get()) {
+        if (auto* kit = hero->GetComponent<engine::ThirdPersonController>()) {
+            kit->Revive();
+        }
+    }
     FollowHero(false);
     TotalCarsHitted = 0;
     TotalEnemiesKilled = 0;

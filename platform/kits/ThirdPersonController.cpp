@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
@@ -81,6 +82,27 @@ void ThirdPersonController::Die() {
         animator_->Play("Death");
     }
     onDead.Invoke();
+}
+
+void ThirdPersonController::Revive() {
+    if (!dead_) {
+        return;
+    }
+    dead_ = false;
+    touched_ = true;
+    health_ = maxHealth;
+    input = {};
+    verticalSpeed_ = 0.0f;
+    jumping_ = false;
+    if (animator_ != nullptr) {
+        animator_->SetBool("isDead", false);
+        animator_->ResetTrigger("Death");
+        const std::shared_ptr<const AnimatorController>& states = animator_->controller();
+        if (states != nullptr && states->defaultState >= 0 &&
+            static_cast<size_t>(states->defaultState) < states->states().size()) {
+            animator_->Play(states->states()[static_cast<size_t>(states->defaultState)].name);
+        }
+    }
 }
 
 void ThirdPersonController::Jump() {

@@ -64,6 +64,9 @@ public:
     void SetHealth(float value);
     void TakeDamage(float amount);
     bool isDead() const { return dead_; }
+    // Back on its feet after a death: full health, control again and the animator in its
+    // starting state; onDead can run again at the next death. Nothing happens while alive.
+    void Revive();
 
     bool isSprinting() const { return sprinting_; }
     bool isJumping() const { return jumping_; }
