@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/city/PixelCanvas.h"
 #include "content/city/StrokeFont.h"
@@ -144,15 +145,6 @@ private:
         }
     }
 
-    void Label(const std::string& text, float x, float z, float height) {
-        const float h = height * ppm_;
-        const float w = StrokeFont::Width(text, h);
-        const float px = X(x) - w * 0.5f;
-        const float py = Y(z);
-        StrokeFont::Draw(canvas_, text, px, py, h, h * 0.42f, Color::white());
-        StrokeFont::Draw(canvas_, text, px, py, h, h * 0.18f, Color::Hex(0x1d2733));
-    }
-
     void DrawLandmark(const Landmark& l) {
         const Look look = LookOf(l.kind);
         const Building& b = city_.buildings[static_cast<size_t>(l.building)];
@@ -187,8 +179,6 @@ private:
             StrokeFont::Draw(canvas_, g, X(cx) - gh * 0.33f, Y(cz) - gh * 0.5f, gh, gh * 0.16f,
                              Color::white());
         }
-        const std::string name = l.sign.empty() ? Upper(l.name) : l.sign;
-        Label(name, cx, cz + r + 3.0f, 10.0f);
     }
 
     const CityLayout& city_;
@@ -198,6 +188,43 @@ private:
 };
 
 }  // namespace
+
+std::string MapLabelText(const Landmark& landmark) {
+    return landmark.sign.empty() ? Upper(landmark.name) : landmark.sign;
+}
+
+std::shared_ptr<engine::Texture2D> DrawMapLabel(std::string_view text, float height,
+                                                float pixelsPerMetre, engine::Vector2& size) {
+    // Letters h pixels tall, with room round them for the outline.
+    const float h = height * pixelsPerMetre;
+    const float margin = h * 0.3f;
+    const int width =
+        std::max(1, static_cast<int>(std::ceil(StrokeFont::Width(text, h) + 2 * margin)));
+    const int tall = std::max(1, static_cast<int>(std::ceil(h + 2 * margin)));
+    // The colours on white, and the outline's coverage as the clear background's alpha.
+    PixelCanvas colour(width, tall, Color::white());
+    PixelCanvas cover(width, tall, Color::black());
+    StrokeFont::Draw(colour, text, margin, margin, h, h * 0.18f, Color::Hex(0x1d2733));
+    StrokeFont::Draw(cover, text, margin, margin, h, h * 0.42f, Color::white());
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(tall) * 4);
+    size_t i = 0;
+    for (int y = 0; y < tall; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color c = colour.Get(x, y);
+            const float a = cover.Get(x, y).r;
+            rgba[i++] = static_cast<uint8_t>(std::lround(c.r * 255.0f));
+            rgba[i++] = static_cast<uint8_t>(std::lround(c.g * 255.0f));
+            rgba[i++] = static_cast<uint8_t>(std::lround(c.b * 255.0f));
+            rgba[i++] = static_cast<uint8_t>(std::lround(a * 255.0f));
+        }
+    }
+    auto texture = std::make_shared<engine::Texture2D>(width, tall);
+    texture->SetPixelData(std::move(rgba));
+    texture->name = "MapLabel";
+    texture->wrapMode = engine::WrapMode::Clamp;
+    size = {static_cast<float>(width) / pixelsPerMetre, static_cast<float>(tall) / pixelsPerMetre};
+    return texture;
+}
 
 std::shared_ptr<engine::Texture2D> DrawCityMap(const CityLayout& city, const Rect& area,
                                                float pixelsPerMetre) {

@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/GameUI.h"
+#include "ui/MapLabels.h"
 #include "ui/MapMarkers.h"
 #include "ui/MoveMap.h"
 #include "ui/PlayUI.h"
@@ -275,6 +276,18 @@ void BuildMarkers(GamePlayBuild& b, game::GameUI* maps) {
     markers->vehicleShape = Disc("MapVehicle", 3, 0.55f);
 }
 
+// The landmarks' names over the map plane turn with the map showing, so they always read.
+void KeepLabelsUpright(game::GameUI* maps) {
+    GameObject* plane = maps->mapUI.mapPlane.get();
+    engine::Transform* labels = plane != nullptr ? plane->transform()->Find("Labels") : nullptr;
+    if (labels == nullptr) {
+        return;
+    }
+    auto* upright = labels->gameObject()->AddComponent<game::MapLabels>();
+    upright->miniMapView = maps->mapUI.miniMapView;
+    upright->bigMapView = maps->mapUI.bigMapView;
+}
+
 }  // namespace
 
 void BuildMapPanel(GamePlayBuild& b) {
@@ -289,6 +302,7 @@ void BuildMapPanel(GamePlayBuild& b) {
         mover->SetEnabled(false);  // only while the big map is open
     }
     BuildMarkers(b, maps);
+    KeepLabelsUpright(maps);
     WireMiniMap(b, maps);
     maps->panels.bigMap = BuildBigMap(b, maps);
 }

@@ -246,13 +246,14 @@ TEST_F(CitySceneTest, StaticGeometryDrawsInAFewMergedBatches) {
     for (engine::MeshRenderer* r : renderers) {
         (r->gameObject()->name == "Combined Mesh" ? merged : other)++;
     }
-    // Two materials (lit and glowing) per cell at most; props and the map plane on their own.
+    // Two materials (lit and glowing) per cell at most; props, the map plane and its
+    // landmarks' names on their own.
     const CityConfig& c = city().config;
     const int cells =
         static_cast<int>(std::ceil(2600.0f / c.cellSize) * std::ceil(2400.0f / c.cellSize));
     EXPECT_GT(merged, 10);
     EXPECT_LE(merged, 2 * cells);
-    EXPECT_EQ(other, static_cast<int>(city().props.size()) + 1);
+    EXPECT_EQ(other, static_cast<int>(city().props.size() + 1 + city().landmarks.size()));
     // A building keeps its collider but no renderer of its own.
     EXPECT_EQ(city().buildings.front().object->GetComponent<engine::MeshRenderer>(), nullptr);
 }

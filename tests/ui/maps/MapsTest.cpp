@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/GameUI.h"
+#include "ui/MapLabels.h"
 #include "ui/MapMarkers.h"
 #include "ui/MoveMap.h"
 #include "ui/PlayUI.h"
@@ -222,6 +223,40 @@ TEST_F(MapsTest, TheMapsTurnButNeverMirror) {
     EXPECT_NEAR(north.x, 0.5f, 1e-3f);
     EXPECT_GT(east.x, 0.55f) << "east is right";
     EXPECT_NEAR(east.y, 0.5f, 1e-3f);
+}
+
+// A name over the plane reads left to right, top up, on the small map in any heading of the
+// view and on the big map; the small map itself still turns.
+TEST_F(MapsTest, LandmarkNamesStayUprightOnBothMaps) {
+    GameObject* labels = runtime.CreateObject("Labels");
+    GameObject* pivot = runtime.CreateObject("hospital", labels->transform());
+    pivot->transform()->SetPosition({150, kPlaneY + 0.5f, -40});
+    GameObject* label = runtime.CreateObject("Label", pivot->transform());
+    label->transform()->SetLocalPosition({0, 0, 17});
+    auto* upright = labels->AddComponent<MapLabels>();
+    upright->miniMapView = mini;
+    upright->bigMapView = big;
+    // Where the label's centre, its top and its right end show on a map's picture.
+    const auto expectUpright = [&](const engine::Camera* camera, const std::string& what) {
+        const engine::Transform* t = label->transform();
+        const Vector3 centre = camera->WorldToViewportPoint(t->position());
+        const Vector3 top = camera->WorldToViewportPoint(t->TransformPoint({0, 0, 5}));
+        const Vector3 end = camera->WorldToViewportPoint(t->TransformPoint({20, 0, 0}));
+        EXPECT_GT(top.y, centre.y + 0.002f) << what;
+        EXPECT_NEAR(top.x, centre.x, 1e-3f) << what;
+        EXPECT_GT(end.x, centre.x + 0.002f) << what;
+        EXPECT_NEAR(end.y, centre.y, 1e-3f) << what;
+        const Vector3 icon = camera->WorldToViewportPoint(pivot->transform()->position());
+        EXPECT_GT(centre.y, icon.y + 0.002f) << "above its icon, " << what;
+    };
+    for (const float heading : {0.0f, 75.0f, 180.0f, 250.0f}) {
+        view->transform()->SetEulerAngles({10, heading, 0});
+        Frames(1);
+        expectUpright(mini, "small map, heading " + std::to_string(heading));
+    }
+    maps->ShowBigMap(true);
+    Frames(1);
+    expectUpright(big, "big map");
 }
 
 TEST_F(MapsTest, MiniMapZoomStopsAtItsLimitsAfterOneStepAcross) {
