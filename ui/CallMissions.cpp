@@ -159,6 +159,11 @@ void CallMissions::CompleteTaskNow() {
     if (kind) {
         ui_.counter().Clear(*kind);
     }
+    // The director has set its car and people counts back to 0; their counters follow, or a
+    // car or person stopped during this call but not its objective (a guard frozen on the way)
+    // would show in the next call's counter, full while the mission still waits for one more.
+    ui_.counter().Clear(ObjectiveCounter::Kind::Cars);
+    ui_.counter().Clear(ObjectiveCounter::Kind::Enemies);
 }
 
 void CallMissions::CloseOpenWorldMission() {

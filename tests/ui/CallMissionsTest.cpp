@@ -129,6 +129,23 @@ TEST_F(CallMissionsTest, AnAcceptedCallIsBriefedAndWinningItPaysAndShowsTheRewar
     EXPECT_TRUE(Ringing());
 }
 
+// A person frozen during a vehicle call counts on the people counter too; the win sets the
+// director's counts back to 0, and the counters with them, so the next people call starts at 0.
+TEST_F(CallMissionsTest, AWonCallSetsBothCountersBackWithTheDirectorsCounts) {
+    Roam();
+    Run(30.1);
+    hud->AccpetCallMission();
+    Run(8.1);
+    ASSERT_TRUE(Shown(hud->CarsHitImage));
+    hud->UpdateEnemiesHitText();  // a guard frozen on the way
+    director->TotalEnemiesKilled += 1;
+    hud->LevelComplete();
+    EXPECT_EQ(director->TotalEnemiesKilled, 0);
+    EXPECT_EQ(hud->CurrentEnemyHit, 0) << "the shown count follows the director's";
+    EXPECT_EQ(hud->CurrentCarHit, 0);
+    EXPECT_FALSE(Shown(hud->EnemiesHitImage));
+}
+
 // Won, the mission's pieces are still about for the 2.5 s of its banner: the hero hit then,
 // or a second report of the win, must not undo it or pay it twice, in a call as in a career.
 TEST_F(CallMissionsTest, AWinStandsWhenTheHeroFallsOrItIsReportedAgainDuringItsBanner) {
