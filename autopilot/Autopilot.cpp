@@ -3,10 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <ostream>
+#include <vector>
 
+#include "autopilot/Attacks.h"
 #include "autopilot/CityMap.h"
 #include "autopilot/Menus.h"
 #include "autopilot/MissionPlans.h"
+#include "autopilot/Walk.h"
 #include "autopilot/plans/Plans.h"
 #include "core/GameManager.h"
 #include "core/LevelItem.h"
@@ -23,6 +26,8 @@ constexpr double kAfterPlan = 8.0;      // game seconds to wait for the result o
 constexpr double kOverTime = 30.0;      // game seconds past a mission's clock before giving up
 constexpr double kCallWait = 90.0;      // real seconds to wait for the city's next call
 constexpr double kProgressEvery = 5.0;  // game seconds between progress lines
+constexpr float kArmedNear = 20.0f;     // metres: armed people this close are dealt with
+constexpr float kGetClear = 40.0f;      // metres walked away from them when the ice fails
 
 // Seconds of the wall clock, for the progress lines only (play never reads it).
 double WallSeconds() {
@@ -48,6 +53,70 @@ int MissionTime(int mission) {
 int SelectedTime() {
     const game::GameManager* gm = game::GameManager::Instance();
     return gm != nullptr && gm->SelectedLevel ? gm->SelectedLevel->TimeSeconds : 150;
+}
+
+// Armed people standing (not frozen, knocked out or gone) this close to the hero.
+std::vector<engine::GameObject*> ArmedPeopleNear(Pilot& p, float within) {
+    std::vector<engine::GameObject*> near;
+    if (p.eyes.Hero() == nullptr || p.eyes.Ridden() != nullptr) {
+        return near;
+    }
+    const engine::Vector3 at = p.eyes.PlayerPosition();
+    for (engine::GameObject* person : p.runtime.FindGameObjectsWithTag("Enemy")) {
+        if (person->activeInHierarchy() && !Done(person) &&
+            FlatDistance(person->transform()->position(), at) < within) {
+            near.push_back(person);
+        }
+    }
+    return near;
+}
+
+// Waits for the city's next call; meanwhile the hero deals with armed people close by (the
+// gang's guards stand where some calls end, and a hero left among them is beaten down): the
+// hero walks away from a group and ices one that follows.
+Task WaitForACall(Pilot& p, double seconds) {
+    const double until = p.RealTime() + seconds;
+    while (p.RealTime() < until) {
+        if (p.hands.CanClick("AccpetCallMission")) {
+            co_return true;
+        }
+        const game::GlacivarPlayer* hero = p.eyes.Hero();
+        if (hero != nullptr && hero->controller && hero->controller->isDead()) {
+            co_return false;  // the roaming has ended
+        }
+        const std::vector<engine::GameObject*> near = ArmedPeopleNear(p, kArmedNear);
+        if (near.empty()) {
+            co_await NextFrame();
+            continue;
+        }
+        const float health =
+            hero != nullptr && hero->controller ? hero->controller->currentHealth() : 0.0f;
+        p.Note("call: " + std::to_string(near.size()) + " armed people near, health " +
+               std::to_string(static_cast<int>(health)));
+        if (near.size() == 1) {
+            // One that follows the hero is iced; a group is walked away from.
+            const bool iced = co_await IceThrowAt(p, near.front(), 8.0);
+            if (iced || p.hands.CanClick("AccpetCallMission")) {
+                continue;
+            }
+        }
+        engine::Vector3 middle;
+        for (const engine::GameObject* person : near) {
+            middle += person->transform()->position();
+        }
+        middle = middle / static_cast<float>(near.size());
+        const engine::Vector3 from = p.eyes.PlayerPosition();
+        engine::Vector3 away = Flat(from - middle);
+        away = away.sqrMagnitude() > 1e-4f ? away.normalized() : p.eyes.PlayerFacing() * -1.0f;
+        WalkOptions options;
+        options.partial = true;
+        options.seconds = 12.0;
+        const bool walked = co_await WalkTo(p, from + away * kGetClear, options);
+        if (!walked) {
+            co_await NextFrame();
+        }
+    }
+    co_return p.hands.CanClick("AccpetCallMission");
 }
 
 std::string SelectedName() {
@@ -260,8 +329,7 @@ Task Autopilot::PlayCalls() {
     for (int i = 1; i <= request_.calls; ++i) {
         MissionReport report;
         report.name = "Call " + std::to_string(i);
-        const bool rang = co_await WaitUntil(
-            pilot_, [this] { return pilot_.hands.CanClick("AccpetCallMission"); }, kCallWait);
+        const bool rang = co_await WaitForACall(pilot_, kCallWait);
         if (!rang || !pilot_.hands.Click("AccpetCallMission")) {
             report.why = "no call came";
             Report(report);

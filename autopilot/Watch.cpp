@@ -104,7 +104,8 @@ MissionState MissionWatch::State() const {
 
 bool MissionWatch::Accomplished() const {
     const game::PlayUI* hud = p_.eyes.Hud();
-    return p_.eyes.InGamePlay() && hud != nullptr && Live(hud->missionAccomplished);
+    // The banner fades out and stays in the scene, so only a banner that shows counts.
+    return p_.eyes.InGamePlay() && hud != nullptr && Visible(hud->missionAccomplished);
 }
 
 bool MissionWatch::InControl() const {
