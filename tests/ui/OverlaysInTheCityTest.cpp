@@ -134,7 +134,8 @@ TEST_F(CallsInTheCityTest, ACallIsOfferedDeclinedOfferedAgainTakenWonAndClosed) 
     const GameManager& gm = *GameManager::Instance();
     const int balance = gm.Currency;
     const LevelItem& won = *gm.SelectedLevel;
-    hud().LevelComplete();
+    hud().SetLevelCompleteNow();
+    ASSERT_TRUE(RunUntil([&] { return hud().completeTaskReward->activeInHierarchy(); }, 5.0));
     Run(0.5);
     EXPECT_EQ(gm.Currency, balance + won.MaxReward + won.TimeSeconds);
     EXPECT_EQ(hud().taskRewardText->text, std::to_string(won.MaxReward));
@@ -144,7 +145,9 @@ TEST_F(CallsInTheCityTest, ACallIsOfferedDeclinedOfferedAgainTakenWonAndClosed) 
     Run(1.5);
     ExpectControls();
     EXPECT_FALSE(RunUntil([&] { return Ringing(); }, 27.5));
-    EXPECT_TRUE(RunUntil([&] { return Ringing(); }, 2.0)) << "and the next comes";
+    ASSERT_TRUE(RunUntil([&] { return Ringing(); }, 2.0)) << "and the next comes";
+    Click("AccpetCallMission");
+    EXPECT_TRUE(director.currentLevelObj && director.currentLevelObj->activeSelf());
 }
 
 }  // namespace
