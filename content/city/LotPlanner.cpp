@@ -261,41 +261,41 @@ void AddLandmarkBlock(CityLayout& city, LandmarkKind kind, const Placement& at, 
     const CityConfig& c = city.config;
     const Block& block = city.blocks[static_cast<size_t>(at.block)];
     const Rect& lots = block.lots;
-    LandmarkSpec spec = SpecOf(kind);
+    LandmarkSpec setup = SpecOf(kind);
     if (const LandmarkConfig* l = ConfigOf(c, kind)) {
         if (l->width > 0.0f)
-            spec.width = l->width;
+            setup.width = l->width;
         if (l->depth > 0.0f)
-            spec.depth = l->depth;
+            setup.depth = l->depth;
         if (l->height > 0.0f)
-            spec.height = l->height;
+            setup.height = l->height;
         if (!l->sign.empty())
-            spec.sign = l->sign;
+            setup.sign = l->sign;
     }
     const float sideLength = SideLength(lots, at.side);
     const float across = SideLength(
         lots, at.side == Side::South || at.side == Side::North ? Side::East : Side::South);
-    spec.width = std::min(spec.width, sideLength - 2.0f);
-    spec.depth = std::min(spec.depth, across - spec.setback - spec.backYard - 2.0f);
-    const float strip = spec.setback + spec.depth + spec.backYard;
-    const float u0 = (sideLength - spec.width) * 0.5f;
+    setup.width = std::min(setup.width, sideLength - 2.0f);
+    setup.depth = std::min(setup.depth, across - setup.setback - setup.backYard - 2.0f);
+    const float strip = setup.setback + setup.depth + setup.backYard;
+    const float u0 = (sideLength - setup.width) * 0.5f;
 
     Building b;
     b.footprint =
-        SideRect(lots, at.side, u0, spec.setback, u0 + spec.width, spec.setback + spec.depth);
+        SideRect(lots, at.side, u0, setup.setback, u0 + setup.width, setup.setback + setup.depth);
     b.block = at.block;
     b.front = at.side;
-    b.style = spec.style;
+    b.style = setup.style;
     b.floors = std::max(
-        1, static_cast<int>(std::lround((spec.height - c.groundFloorHeight) / c.floorHeight)) + 1);
-    b.roofHeight = spec.height;
+        1, static_cast<int>(std::lround((setup.height - c.groundFloorHeight) / c.floorHeight)) + 1);
+    b.roofHeight = setup.height;
     ShapeLandmark(b, kind, c);
     b.landmark = static_cast<int>(city.landmarks.size());
-    b.name = spec.objectName;
+    b.name = setup.objectName;
     Landmark l;
     l.kind = kind;
     l.name = std::string(LandmarkKindName(kind));
-    l.sign = spec.sign;
+    l.sign = setup.sign;
     l.building = static_cast<int>(city.buildings.size());
     l.footprint = b.footprint;
     l.height = b.height;
@@ -331,7 +331,7 @@ void AddLandmarkBlock(CityLayout& city, LandmarkKind kind, const Placement& at, 
     const uint8_t outer = kSouth | kEast | kNorth | kWest;
     const float gap = 1.5f;
     for (const auto& [a0, a1] :
-         {std::pair{0.0f, u0 - gap}, std::pair{u0 + spec.width + gap, sideLength}}) {
+         {std::pair{0.0f, u0 - gap}, std::pair{u0 + setup.width + gap, sideLength}}) {
         if (a1 - a0 < c.minLot * 0.6f) {
             continue;
         }

@@ -119,7 +119,7 @@ Gun FindGun(GameObject& person) {
     return {FindNamed(person, "Pistol"), false};
 }
 
-void Shooter(GameObject& person, const ArmedPersonSpec& spec, const Gun& gun,
+void Shooter(GameObject& person, const ArmedPersonSpec& setup, const Gun& gun,
              engine::EnemyBrain& brain, PersonFighting& fighting) {
     engine::Runtime& rt = person.runtime();
     auto* weapon = gun.gun->AddComponent<engine::ShooterWeapon>();
@@ -148,7 +148,7 @@ void Shooter(GameObject& person, const ArmedPersonSpec& spec, const Gun& gun,
     ai->aim = aim;
     ai->muzzle = gun.gun;
     ai->tracer = line;
-    ai->seed = spec.seed;
+    ai->seed = setup.seed;
     if (gun.rifle) {
         // A sniper: a long look down the scope, single shots, far but not deadly.
         ai->range = 60.0f;
@@ -160,10 +160,10 @@ void Shooter(GameObject& person, const ArmedPersonSpec& spec, const Gun& gun,
         ai->hitChanceNear = 0.5f;
         ai->hitChanceFar = 0.2f;
         ai->calmAiming = true;
-        brain.sightRange = std::max(spec.sightRange, 60.0f);
+        brain.sightRange = std::max(setup.sightRange, 60.0f);
     }
-    if (spec.damage > 0.0f) {
-        ai->damage = spec.damage;
+    if (setup.damage > 0.0f) {
+        ai->damage = setup.damage;
     }
     if (GameObject* flash = engine::Resources::Of(rt).Instantiate(
             rt, "MuzzleFlash", gun.gun->transform()->position(), gun.gun->transform()->rotation(),
@@ -190,7 +190,7 @@ void Shooter(GameObject& person, const ArmedPersonSpec& spec, const Gun& gun,
     fighting.shooterWeapon = combat;
 }
 
-void Brawler(GameObject& person, const ArmedPersonSpec& spec, PersonFighting& fighting) {
+void Brawler(GameObject& person, const ArmedPersonSpec& setup, PersonFighting& fighting) {
     auto* fists = person.AddComponent<engine::MeleeCombat>();
     fists->attackButton = "";  // no button: the AI swings
     // Its own hit test finds nobody to knock out; MeleeAI lands the blow on the hero.
@@ -199,8 +199,8 @@ void Brawler(GameObject& person, const ArmedPersonSpec& spec, PersonFighting& fi
     ai->melee = fists;
     fists->hitDelay = ai->windUp;
     fists->attackCooldown = ai->swingInterval * 0.8f;
-    if (spec.damage > 0.0f) {
-        ai->damage = spec.damage;
+    if (setup.damage > 0.0f) {
+        ai->damage = setup.damage;
     }
     fighting.meleeAI = ai;
     fighting.melee = fists;
@@ -239,22 +239,22 @@ GameObject* PlaceGangsterPatrol(engine::Runtime& rt, engine::Transform* parent,
 }
 
 GameObject* PlaceArmedPerson(engine::Runtime& rt, engine::Transform* parent,
-                             const ArmedPersonSpec& spec) {
+                             const ArmedPersonSpec& setup) {
     rt.BeginBuild();
-    GameObject* person = CopyPerson(rt, spec.look, spec.position, spec.rotation, parent);
-    person->name = spec.name;
+    GameObject* person = CopyPerson(rt, setup.look, setup.position, setup.rotation, parent);
+    person->name = setup.name;
     person->tag = "Enemy";
     person->layer = game::layers::Enemy;
     Agent(*person, 1.6f);
     engine::Component* calm = nullptr;
-    if (!spec.patrol.empty()) {
+    if (!setup.patrol.empty()) {
         auto* walk = person->AddComponent<game::GangsterWalk>();
-        walk->points = spec.patrol;
+        walk->points = setup.patrol;
         calm = walk;
     }
     person->AddComponent<engine::KnockOutTarget>();
     auto* brain = person->AddComponent<engine::EnemyBrain>();
-    brain->sightRange = spec.sightRange;
+    brain->sightRange = setup.sightRange;
     brain->calmBehaviour = calm;
     brain->sightBlockers = engine::LayerMask::Layer(game::layers::Default) |
                            engine::LayerMask::Layer(game::layers::RopeInteraction) |
@@ -263,14 +263,14 @@ GameObject* PlaceArmedPerson(engine::Runtime& rt, engine::Transform* parent,
     PersonFighting fighting;
     fighting.stateMachine = brain;
     const Gun gun = FindGun(*person);
-    if (spec.shooter && gun.gun != nullptr) {
-        Shooter(*person, spec, gun, *brain, fighting);
+    if (setup.shooter && gun.gun != nullptr) {
+        Shooter(*person, setup, gun, *brain, fighting);
     } else {
-        if (spec.shooter) {
+        if (setup.shooter) {
             engine::Log::Warning("CITY",
-                                 "\"" + spec.look + "\" holds no gun; it fights with fists");
+                                 "\"" + setup.look + "\" holds no gun; it fights with fists");
         }
-        Brawler(*person, spec, fighting);
+        Brawler(*person, setup, fighting);
     }
     if (GameObject* head = FindNamed(*person, "Head")) {
         auto* look = person->AddComponent<engine::HeadTracking>();

@@ -47,7 +47,7 @@ struct ArmedPersonSpec {
 // through ShooterCombat, or MeleeAI through MeleeCombat, HeadTracking, KnockOutTarget (the
 // hero's punches and shots knock it out), its navigation agent and CharacterIce.
 engine::GameObject* PlaceArmedPerson(engine::Runtime& runtime, engine::Transform* parent,
-                                     const ArmedPersonSpec& spec);
+                                     const ArmedPersonSpec& setup);
 
 // A pursuer (CustomChase) of a people template at `position` that runs at `target` once its
 // `start` is set (the caller's scene event sets it).

@@ -99,16 +99,16 @@ void AddTraffic(GamePlayBuild& b, const CityLifeSettings& s, game::CityPopulatio
     const auto make = [&rt, random, anyRing, s](engine::Transform* group, bool gangster) {
         const float cruise = random->Range(s.cruiseMin, s.cruiseMax);
         if (gangster) {
-            GangsterCarSpec spec;
-            spec.speed = cruise;
-            return std::make_pair(PlaceGangsterCar(rt, group, anyRing, 0, spec), cruise);
+            GangsterCarSpec setup;
+            setup.speed = cruise;
+            return std::make_pair(PlaceGangsterCar(rt, group, anyRing, 0, setup), cruise);
         }
-        TrafficCarSpec spec;
-        spec.cruiseSpeed = cruise;
-        spec.mass = s.carMass;
-        spec.damage = s.carDamage;
-        spec.enginePitch = random->Range(0.85f, 1.2f);
-        return std::make_pair(PlaceTrafficCar(rt, group, anyRing, 0, spec), cruise);
+        TrafficCarSpec setup;
+        setup.cruiseSpeed = cruise;
+        setup.mass = s.carMass;
+        setup.damage = s.carDamage;
+        setup.enginePitch = random->Range(0.85f, 1.2f);
+        return std::make_pair(PlaceTrafficCar(rt, group, anyRing, 0, setup), cruise);
     };
     for (int i = 0; i < s.carPool; ++i) {
         // The gangster cars are the last of the second group.
@@ -151,21 +151,21 @@ void AddGuards(GamePlayBuild& b, const CityLifeSettings& s, game::CityPopulation
                                              "\", which the city does not have; left out");
             continue;
         }
-        ArmedPersonSpec spec;
-        spec.look = g.look;
-        spec.shooter = g.shooter;
-        spec.position = place->Offset(g.offset);
-        spec.rotation = engine::Quaternion::Euler(0.0f, place->heading + g.heading, 0.0f);
-        spec.seed = random.Next();
+        ArmedPersonSpec setup;
+        setup.look = g.look;
+        setup.shooter = g.shooter;
+        setup.position = place->Offset(g.offset);
+        setup.rotation = engine::Quaternion::Euler(0.0f, place->heading + g.heading, 0.0f);
+        setup.seed = random.Next();
         if (!g.patrol.empty()) {
             std::vector<Vector3> points;
             for (const Vector3& p : g.patrol) {
                 points.push_back(place->Offset(p));
             }
-            spec.patrol = MakeWayPoints(b.runtime, guards, "Patrol" + std::to_string(n), points);
+            setup.patrol = MakeWayPoints(b.runtime, guards, "Patrol" + std::to_string(n), points);
         }
-        spec.name = spec.patrol.empty() ? "Enemy" : "EnemyWalking";
-        GameObject* guard = PlaceArmedPerson(b.runtime, guards, spec);
+        setup.name = setup.patrol.empty() ? "Enemy" : "EnemyWalking";
+        GameObject* guard = PlaceArmedPerson(b.runtime, guards, setup);
         // In play only while the camera is near; one knocked out stays down when it comes back.
         if (auto* animator = guard->GetComponentInChildren<engine::Animator>(true)) {
             animator->keepAnimatorStateOnDisable = true;

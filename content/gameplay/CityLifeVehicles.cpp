@@ -127,18 +127,18 @@ WayPointList MakeWayPoints(engine::Runtime& runtime, engine::Transform* parent,
 }
 
 GameObject* PlaceTrafficCar(engine::Runtime& rt, engine::Transform* parent,
-                            const WayPointList& ring, int start, const TrafficCarSpec& spec) {
+                            const WayPointList& ring, int start, const TrafficCarSpec& setup) {
     Vector3 at;
     engine::Quaternion facing;
     StartOf(ring, start, at, facing);
     rt.BeginBuild();
-    GameObject* car = CopyModel(rt, spec.model, at, facing, parent);
-    if (!spec.name.empty()) {
-        car->name = spec.name;
+    GameObject* car = CopyModel(rt, setup.model, at, facing, parent);
+    if (!setup.name.empty()) {
+        car->name = setup.name;
     }
-    Body(*car, spec.mass, true);
+    Body(*car, setup.mass, true);
     auto* agent = car->AddComponent<engine::NavMeshAgent>();
-    agent->speed = spec.cruiseSpeed;
+    agent->speed = setup.cruiseSpeed;
     agent->acceleration = 9.0f;
     agent->angularSpeed = 220.0f;
     auto* patrol = car->AddComponent<game::Patrol>();
@@ -147,24 +147,24 @@ GameObject* PlaceTrafficCar(engine::Runtime& rt, engine::Transform* parent,
     if (!ring.empty()) {
         patrol->destPoint = (start + 1) % static_cast<int>(ring.size());
     }
-    Damage(*car, spec.damage, spec.canDamage);
-    Sound(*car, "carEngine", 0.0f, spec.enginePitch);
+    Damage(*car, setup.damage, setup.canDamage);
+    Sound(*car, "carEngine", 0.0f, setup.enginePitch);
     MakeCarFreezable(*car);
     rt.EndBuild();
     return car;
 }
 
 GameObject* PlaceGangsterCar(engine::Runtime& rt, engine::Transform* parent,
-                             const WayPointList& route, int start, const GangsterCarSpec& spec) {
+                             const WayPointList& route, int start, const GangsterCarSpec& setup) {
     Vector3 at;
     engine::Quaternion facing;
     StartOf(route, start, at, facing);
     at.y += kGangsterRide;
     rt.BeginBuild();
-    GameObject* car = rt.CreateObject(spec.name, parent);
+    GameObject* car = rt.CreateObject(setup.name, parent);
     car->transform()->SetPositionAndRotation(at, facing);
     GameObject* model =
-        CopyModel(rt, spec.model, at - Vector3::up() * kGangsterRide, facing, car->transform());
+        CopyModel(rt, setup.model, at - Vector3::up() * kGangsterRide, facing, car->transform());
     model->name = "Model";
     car->tag = "GangsterCar";
     car->layer = game::layers::Car;
@@ -179,15 +179,15 @@ GameObject* PlaceGangsterCar(engine::Runtime& rt, engine::Transform* parent,
     capsule->radius = std::min(kGangsterRide, box->size.x * 0.5f);
     capsule->height = kGangsterRide * 2.0f;
     capsule->stepOffset = 0.3f;
-    Body(*car, spec.mass, true);
-    Damage(*car, spec.damage, false);
+    Body(*car, setup.mass, true);
+    Damage(*car, setup.damage, false);
     auto* drive = car->AddComponent<game::WayPointsMovement>();
     drive->Boosters = Child(*model, "Boosters");
     drive->waypoint = route;
-    drive->patrolSpeed = spec.speed;
-    drive->loop = spec.loop;
-    drive->pauseDuration = spec.pauseDuration;
-    drive->explodedBody = spec.wreck;
+    drive->patrolSpeed = setup.speed;
+    drive->loop = setup.loop;
+    drive->pauseDuration = setup.pauseDuration;
+    drive->explodedBody = setup.wreck;
     if (!route.empty()) {
         drive->currentWaypoint = (start + 1) % static_cast<int>(route.size());
     }
@@ -198,13 +198,13 @@ GameObject* PlaceGangsterCar(engine::Runtime& rt, engine::Transform* parent,
 }
 
 GameObject* PlaceChaseCar(engine::Runtime& rt, engine::Transform* parent,
-                          const std::vector<Vector3>& nodes, const ChaseCarSpec& spec) {
+                          const std::vector<Vector3>& nodes, const ChaseCarSpec& setup) {
     const Vector3 at = nodes.empty() ? Vector3{} : nodes.front();
     const engine::Quaternion facing =
         nodes.size() > 1 ? Facing(nodes[0], nodes[1]) : engine::Quaternion::identity();
     rt.BeginBuild();
-    GameObject* car = CopyModel(rt, spec.model, at, facing, parent);
-    car->name = spec.name;
+    GameObject* car = CopyModel(rt, setup.model, at, facing, parent);
+    car->name = setup.name;
     // The road graph: a closed loop of nodes, the car heading for the second.
     GameObject* graph = rt.CreateObject("Nodes", parent);
     std::vector<engine::TrafficNode*> made;
@@ -216,14 +216,14 @@ GameObject* PlaceChaseCar(engine::Runtime& rt, engine::Transform* parent,
     for (size_t k = 0; k < made.size(); ++k) {
         made[k]->next.emplace_back(made[(k + 1) % made.size()]);
     }
-    Body(*car, spec.mass, false);
+    Body(*car, setup.mass, false);
     auto* driver = car->AddComponent<engine::TrafficDriver>();
-    driver->speed = spec.speed;
+    driver->speed = setup.speed;
     driver->arriveDistance = 3.0f;
     if (!made.empty()) {
         driver->targetNode = made[made.size() > 1 ? 1 : 0];
     }
-    Damage(*car, spec.damage, false);
+    Damage(*car, setup.damage, false);
     car->AddComponent<game::MoveTowardsPlayer>();
     Sound(*car, "carEngine", 0.2f, 0.9f);
     MakeCarFreezable(*car);

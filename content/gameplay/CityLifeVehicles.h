@@ -42,7 +42,7 @@ struct TrafficCarSpec {
 // (silent until city life turns it up near the camera).
 engine::GameObject* PlaceTrafficCar(engine::Runtime& runtime, engine::Transform* parent,
                                     const WayPointList& ring, int start,
-                                    const TrafficCarSpec& spec);
+                                    const TrafficCarSpec& setup);
 
 struct GangsterCarSpec {
     std::string model = "GangsterCar";
@@ -61,7 +61,7 @@ struct GangsterCarSpec {
 // box of its own so that it still hits things while the capsule is off during a yank.
 engine::GameObject* PlaceGangsterCar(engine::Runtime& runtime, engine::Transform* parent,
                                      const WayPointList& route, int start,
-                                     const GangsterCarSpec& spec);
+                                     const GangsterCarSpec& setup);
 
 struct ChaseCarSpec {
     std::string model = "SUV";
@@ -75,7 +75,7 @@ struct ChaseCarSpec {
 // loop of TrafficNodes made under it), with MoveTowardsPlayer for the rope and contact damage.
 engine::GameObject* PlaceChaseCar(engine::Runtime& runtime, engine::Transform* parent,
                                   const std::vector<engine::Vector3>& nodes,
-                                  const ChaseCarSpec& spec);
+                                  const ChaseCarSpec& setup);
 
 struct MissionHelicopter {
     engine::GameObject* helicopter = nullptr;  // named "Helicopter", tag "Helicopter"

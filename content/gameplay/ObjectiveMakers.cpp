@@ -75,15 +75,15 @@ void MakeDestructible(const Making& m, GameObject& o, const std::string& wreck) 
 }
 
 GameObject* GangsterCar(const Making& m) {
-    GangsterCarSpec spec;
-    spec.model = m.s.Text("model", spec.model);
-    spec.name = m.s.Text("name", spec.name);
-    spec.speed = m.s.Number("speed", spec.speed);
-    spec.loop = m.s.Flag("loop", spec.loop);
-    spec.pauseDuration = m.s.Number("pause", spec.pauseDuration);
-    spec.wreck = m.s.Text("wreck", spec.wreck);
-    spec.mass = m.s.Number("mass", spec.mass);
-    spec.damage = m.s.Number("damage", spec.damage);
+    GangsterCarSpec setup;
+    setup.model = m.s.Text("model", setup.model);
+    setup.name = m.s.Text("name", setup.name);
+    setup.speed = m.s.Number("speed", setup.speed);
+    setup.loop = m.s.Flag("loop", setup.loop);
+    setup.pauseDuration = m.s.Number("pause", setup.pauseDuration);
+    setup.wreck = m.s.Text("wreck", setup.wreck);
+    setup.mass = m.s.Number("mass", setup.mass);
+    setup.damage = m.s.Number("damage", setup.damage);
     WayPointList route;
     int start = 0;
     if (m.s.Has("ring") && m.context.city != nullptr) {
@@ -94,15 +94,15 @@ GameObject* GangsterCar(const Making& m) {
     }
     const bool standing = route.empty() && !m.s.Has("route");
     if (route.empty()) {
-        route = Route(m, "route", spec.name);
+        route = Route(m, "route", setup.name);
         start = m.s.Int("start", 0);
     }
-    GameObject* car = PlaceGangsterCar(m.context.runtime, m.parent, route, start, spec);
+    GameObject* car = PlaceGangsterCar(m.context.runtime, m.parent, route, start, setup);
     if (standing) {
         // A car that waits where it was put, facing the way the spot faces.
         car->transform()->SetRotation(m.pose.rotation);
     }
-    MakeDestructible(m, *car, spec.wreck);
+    MakeDestructible(m, *car, setup.wreck);
     return car;
 }
 
@@ -112,25 +112,25 @@ GameObject* TrafficCar(const Making& m) {
     if (ring == nullptr) {
         return nullptr;
     }
-    TrafficCarSpec spec;
-    spec.model = m.s.Text("model", spec.model);
-    spec.name = m.s.Text("name", spec.name);
-    spec.cruiseSpeed = m.s.Number("speed", spec.cruiseSpeed);
-    spec.canDamage = m.s.Flag("canDamage", spec.canDamage);
+    TrafficCarSpec setup;
+    setup.model = m.s.Text("model", setup.model);
+    setup.name = m.s.Text("name", setup.name);
+    setup.cruiseSpeed = m.s.Number("speed", setup.cruiseSpeed);
+    setup.canDamage = m.s.Flag("canDamage", setup.canDamage);
     return PlaceTrafficCar(m.context.runtime, m.parent, ring->objects,
-                           NearestPoint(ring->points, m.pose.position), spec);
+                           NearestPoint(ring->points, m.pose.position), setup);
 }
 
 GameObject* ChaseCar(const Making& m) {
-    ChaseCarSpec spec;
-    spec.model = m.s.Text("model", spec.model);
-    spec.name = m.s.Text("name", spec.name);
-    spec.speed = m.s.Number("speed", spec.speed);
+    ChaseCarSpec setup;
+    setup.model = m.s.Text("model", setup.model);
+    setup.name = m.s.Text("name", setup.name);
+    setup.speed = m.s.Number("speed", setup.speed);
     std::vector<Vector3> nodes = m.s.Points("nodes");
     if (nodes.empty()) {
         nodes.push_back(m.pose.position);
     }
-    return PlaceChaseCar(m.context.runtime, m.parent, nodes, spec);
+    return PlaceChaseCar(m.context.runtime, m.parent, nodes, setup);
 }
 
 GameObject* Helicopter(const Making& m) {
@@ -150,20 +150,20 @@ GameObject* Helicopter(const Making& m) {
 }
 
 GameObject* ArmedPerson(const Making& m) {
-    ArmedPersonSpec spec;
-    spec.look = m.s.Text("look", spec.look);
-    spec.name = m.s.Text("name", spec.name);
-    spec.shooter = m.s.Flag("shooter", spec.shooter);
-    spec.position = m.pose.position;
-    spec.rotation = m.pose.rotation;
+    ArmedPersonSpec setup;
+    setup.look = m.s.Text("look", setup.look);
+    setup.name = m.s.Text("name", setup.name);
+    setup.shooter = m.s.Flag("shooter", setup.shooter);
+    setup.position = m.pose.position;
+    setup.rotation = m.pose.rotation;
     if (m.s.Has("patrol")) {
-        spec.patrol = Route(m, "patrol", spec.name);
+        setup.patrol = Route(m, "patrol", setup.name);
     }
-    spec.sightRange = m.s.Number("sightRange", spec.sightRange);
-    spec.damage = m.s.Number("damage", spec.damage);
+    setup.sightRange = m.s.Number("sightRange", setup.sightRange);
+    setup.damage = m.s.Number("damage", setup.damage);
     // Each copy misses and pauses in its own way, the same on every run.
-    spec.seed = static_cast<uint64_t>(m.s.Int("seed", 1)) * 1000u + static_cast<uint64_t>(m.index);
-    return PlaceArmedPerson(m.context.runtime, m.parent, spec);
+    setup.seed = static_cast<uint64_t>(m.s.Int("seed", 1)) * 1000u + static_cast<uint64_t>(m.index);
+    return PlaceArmedPerson(m.context.runtime, m.parent, setup);
 }
 
 GameObject* Walker(const Making& m) {

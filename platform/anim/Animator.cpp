@@ -215,15 +215,15 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     // parameters the controller does not know are kept after them.
     std::vector<AnimatorParameter> merged;
     merged.reserve(controller_->parameters().size() + parameters_.size());
-    for (const ParameterSpec& spec : controller_->parameters()) {
+    for (const ParameterSpec& setup : controller_->parameters()) {
         AnimatorParameter& p = merged.emplace_back();
-        p.name = spec.name;
-        p.type = spec.type;
-        p.floatValue = spec.defaultValue;
-        p.intValue = static_cast<int>(spec.defaultValue);
-        p.boolValue = spec.defaultValue != 0.0f;
-        if (const AnimatorParameter* old = Find(spec.name);
-            old != nullptr && old->type == spec.type) {
+        p.name = setup.name;
+        p.type = setup.type;
+        p.floatValue = setup.defaultValue;
+        p.intValue = static_cast<int>(setup.defaultValue);
+        p.boolValue = setup.defaultValue != 0.0f;
+        if (const AnimatorParameter* old = Find(setup.name);
+            old != nullptr && old->type == setup.type) {
             p = *old;
         }
     }

@@ -19,18 +19,18 @@ namespace {
 class TrafficTest : public CityFixture {
 protected:
     GameObject* TrafficCar(const content::WayPointList& ring, int start = 0) {
-        content::TrafficCarSpec spec;
-        spec.model = "Sedan";
-        spec.cruiseSpeed = 10.0f;
-        return content::PlaceTrafficCar(runtime, nullptr, ring, start, spec);
+        content::TrafficCarSpec setup;
+        setup.model = "Sedan";
+        setup.cruiseSpeed = 10.0f;
+        return content::PlaceTrafficCar(runtime, nullptr, ring, start, setup);
     }
     GameObject* GangsterCar(const content::WayPointList& route, float pause = 0.0f,
                             bool loop = true) {
-        content::GangsterCarSpec spec;
-        spec.speed = 6.0f;
-        spec.pauseDuration = pause;
-        spec.loop = loop;
-        return content::PlaceGangsterCar(runtime, nullptr, route, 0, spec);
+        content::GangsterCarSpec setup;
+        setup.speed = 6.0f;
+        setup.pauseDuration = pause;
+        setup.loop = loop;
+        return content::PlaceGangsterCar(runtime, nullptr, route, 0, setup);
     }
     static Vector3 At(const GameObject* o) { return o->transform()->position(); }
 };
@@ -297,10 +297,10 @@ TEST_F(TrafficTest, DestroyingAGangsterCarLeavesOneWreckAndCountsOnlyInItsMissio
 // The traffic-AI car ------------------------------------------------------------------------
 
 TEST_F(TrafficTest, AYankedKitCarDrivesAgainAfterASecondAndStopsHurtingAfterTwo) {
-    content::ChaseCarSpec spec;
-    spec.model = "Sedan";
+    content::ChaseCarSpec setup;
+    setup.model = "Sedan";
     GameObject* car = content::PlaceChaseCar(
-        runtime, nullptr, {{0, 0, 0}, {40, 0, 0}, {40, 0, 40}, {0, 0, 40}}, spec);
+        runtime, nullptr, {{0, 0, 0}, {40, 0, 0}, {40, 0, 40}, {0, 0, 40}}, setup);
     auto* yank = car->GetComponent<MoveTowardsPlayer>();
     auto* driver = car->GetComponent<engine::TrafficDriver>();
     auto* damage = car->GetComponent<engine::ContactDamage>();
@@ -321,9 +321,9 @@ TEST_F(TrafficTest, AYankedKitCarDrivesAgainAfterASecondAndStopsHurtingAfterTwo)
 }
 
 TEST_F(TrafficTest, AKitCarCountsAStoppedCarOnlyInMissionTwo) {
-    content::ChaseCarSpec spec;
-    spec.model = "Sedan";
-    GameObject* car = content::PlaceChaseCar(runtime, nullptr, {{0, 0, 0}, {40, 0, 0}}, spec);
+    content::ChaseCarSpec setup;
+    setup.model = "Sedan";
+    GameObject* car = content::PlaceChaseCar(runtime, nullptr, {{0, 0, 0}, {40, 0, 0}}, setup);
     auto* yank = car->GetComponent<MoveTowardsPlayer>();
     for (int mission : {1, 3, 4, 10}) {
         SelectMission(mission, 2);

@@ -110,20 +110,20 @@ std::vector<std::string> FontLibrary::DefaultDirectories() {
 bool FontLibrary::Load(const std::vector<std::string>& directories) {
     faces_.clear();
     families_.clear();
-    for (const FamilySpec& spec : kFamilies) {
+    for (const FamilySpec& setup : kFamilies) {
         Family family;
-        family.script = spec.script;
+        family.script = setup.script;
         for (int style = 0; style < 4; ++style) {
-            if (spec.files[style] == nullptr) {
+            if (setup.files[style] == nullptr) {
                 continue;
             }
-            std::string path = FindFile(directories, spec.files[style]);
+            std::string path = FindFile(directories, setup.files[style]);
             if (path.empty()) {
                 continue;
             }
             auto face = std::make_unique<Face>();
             face->path = std::move(path);
-            face->index = spec.index;
+            face->index = setup.index;
             family.faces[style] = static_cast<int>(faces_.size());
             faces_.push_back(std::move(face));
         }
