@@ -10,6 +10,7 @@
 #include "freezing/CarIce.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/kits/WheelSpin.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -85,6 +86,7 @@ void CityPopulation::TakeParts(CarSlot& slot) const {
     slot.agent = o != nullptr ? o->GetComponent<engine::NavMeshAgent>() : nullptr;
     slot.sound = o != nullptr ? o->GetComponent<engine::AudioSource>() : nullptr;
     slot.ice = o != nullptr ? o->GetComponent<CarIce>() : nullptr;
+    slot.wheels = o != nullptr ? o->GetComponent<engine::WheelSpin>() : nullptr;
     slot.group = o != nullptr ? o->parentObject() : nullptr;
     slot.gangsterCar = slot.gangster.get() != nullptr;
 }
@@ -334,6 +336,9 @@ CityPopulation::Fate CityPopulation::CheckCar(CarSlot& slot, float dt, float rad
     ++carsActive_;
     carsNear_ += d < radius * 0.75f ? 1 : 0;
     engineDistance_[static_cast<size_t>(&slot - cars_.data())] = d;
+    if (engine::WheelSpin* wheels = slot.wheels.get()) {
+        wheels->rollEvery = d < fullAnimation ? 1 : d < thirdAnimation ? 2 : 3;
+    }
     // A frozen car is the ice's to remove.
     if (const CarIce* ice = slot.ice.get(); ice != nullptr && ice->canFreezeNow) {
         return Fate::Keep;

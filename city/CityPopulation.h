@@ -17,6 +17,7 @@ class Animator;
 class AudioSource;
 class GameObject;
 class NavMeshAgent;
+class WheelSpin;
 }  // namespace engine
 
 namespace game {
@@ -64,7 +65,8 @@ public:
     float engineVolume = 0.18f;
     int enginesHeard = 3;  // only the nearest few play: every voice costs mixing
     // People farther than this are posed every other frame, farther than the second every
-    // third: at that size in the fog nobody tells 30 or 20 poses a second from 60.
+    // third: at that size in the fog nobody tells 30 or 20 poses a second from 60. Cars' wheels
+    // turn as often by the same distances.
     float fullAnimation = 30.0f;
     float thirdAnimation = 60.0f;
     bool poseWalkers = true;  // false leaves the walkers' animators as someone else set them
@@ -118,6 +120,7 @@ private:
         engine::Ref<engine::NavMeshAgent> agent;
         engine::Ref<engine::AudioSource> sound;
         engine::Ref<CarIce> ice;
+        engine::Ref<engine::WheelSpin> wheels;
         ObjectRef group;
         float cruise = 10.0f;
         bool gangsterCar = false;

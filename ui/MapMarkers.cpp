@@ -63,10 +63,12 @@ void MapMarkers::Refresh() {
     }
     height_ = plane->transform()->position().y;
     shown_ = 0;
-    for (engine::GameObject* o : runtime().FindGameObjectsWithTag("CheckPoint")) {
+    runtime().FindGameObjectsWithTag("CheckPoint", found_);
+    for (engine::GameObject* o : found_) {
         Place(o, checkPointShape, checkPointColor, 2.0f);
     }
-    for (engine::GameObject* o : runtime().FindGameObjectsWithTag("GangsterCar")) {
+    runtime().FindGameObjectsWithTag("GangsterCar", found_);
+    for (engine::GameObject* o : found_) {
         Place(o, vehicleShape, vehicleColor, 2.5f);
     }
     // Drawn last of the three, so it stays visible over a checkpoint it points at.

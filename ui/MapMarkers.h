@@ -41,6 +41,7 @@ private:
                const engine::Color& color, float lift);
 
     std::vector<engine::Ref<engine::GameObject>> pool_;
+    std::vector<engine::GameObject*> found_;  // reused by every refresh
     float height_ = 0.0f;
     int shown_ = 0;
     double nextRefresh_ = 0.0;

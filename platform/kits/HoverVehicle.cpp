@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
@@ -23,13 +24,14 @@ constexpr float kWaterProbeLift = 3.0f;
 // A height error beyond this many hover heights pushes no harder.
 constexpr float kMaxError = 3.0f;
 // Parked and this still (m/s, rad/s, share of the hover height off its height) for this many
-// steps, the vehicle goes to sleep; asleep, it looks at its ground every kRestProbeSteps steps
-// and wakes when the ground is more than kRestGap of the hover height away from where it was.
+// steps, the vehicle goes to sleep; asleep, it looks at its ground when what carries it changed
+// or every kRestProbeSteps steps, and wakes when the ground is more than kRestGap of the hover
+// height away from where it was.
 constexpr float kRestSpeed = 0.02f;
 constexpr float kRestSpin = 0.02f;
 constexpr float kRestGap = 0.01f;
 constexpr int kStillSteps = 25;
-constexpr int kRestProbeSteps = 10;
+constexpr int kRestProbeSteps = 50;
 
 }  // namespace
 
@@ -63,8 +65,9 @@ void HoverVehicle::ReadControls() {
     steering_ = ValueOf(rightButton) - ValueOf(leftButton);
 }
 
-bool HoverVehicle::Probe(float& height, float& wanted) const {
+bool HoverVehicle::Probe(float& height, float& wanted, Collider*& carrier) const {
     const Vector3 at = body_->position();
+    carrier = nullptr;
     bool found = false;
     float error = 0.0f;
     RaycastHit hit;
@@ -74,6 +77,7 @@ bool HoverVehicle::Probe(float& height, float& wanted) const {
         wanted = hoverHeight;
         error = (wanted - height) / wanted;
         found = true;
+        carrier = hit.collider;
     }
     if (waterMask.value != 0u) {
         const float reach = kWaterProbeLift + waterHoverHeight * kProbeReach;
@@ -86,6 +90,7 @@ bool HoverVehicle::Probe(float& height, float& wanted) const {
                 height = overWater;
                 wanted = waterHoverHeight;
                 found = true;
+                carrier = hit.collider;
             }
         }
     }
@@ -129,21 +134,29 @@ bool HoverVehicle::Rest() {
         restHeight_ = lastHeight_;
         restWanted_ = lastWanted_;
         restChange_ = transform()->lastChange();
+        KeepCarrier(lastCarrier_.get());
     } else if (!body_->IsSleeping() || transform()->lastChange() != restChange_) {
         resting_ = false;  // bumped, moved or pushed: back to hovering
         stillSteps_ = 0;
         return false;
+    } else if (CarrierChanged()) {
+        // What carried it changed: the ground is looked at on the next step, once the physics
+        // has taken the change.
+        restHasCarrier_ = false;
+        restSteps_ = kRestProbeSteps - 1;
     } else if (++restSteps_ >= kRestProbeSteps) {
         restSteps_ = 0;
         float height = 0.0f;
         float wanted = hoverHeight;
-        if (!Probe(height, wanted) || wanted != restWanted_ ||
+        Collider* carrier = nullptr;
+        if (!Probe(height, wanted, carrier) || wanted != restWanted_ ||
             std::fabs(height - restHeight_) > kRestGap * wanted) {
             body_->WakeUp();
             resting_ = false;
             stillSteps_ = 0;
             return false;
         }
+        KeepCarrier(carrier);
     }
     throttle_ = 0.0f;
     steering_ = 0.0f;
@@ -151,13 +164,32 @@ bool HoverVehicle::Rest() {
     return true;
 }
 
-void HoverVehicle::NoteStillness(float height, float wanted) {
+void HoverVehicle::NoteStillness(float height, float wanted, Collider* carrier) {
     const bool still = !canControl && hovering_ && body_->velocity().magnitude() < kRestSpeed &&
                        body_->angularVelocity().magnitude() < kRestSpin &&
                        std::fabs(height - wanted) < kRestGap * wanted;
     stillSteps_ = still ? stillSteps_ + 1 : 0;
     lastHeight_ = height;
     lastWanted_ = wanted;
+    // Only the carrier of the step before it falls asleep is wanted.
+    if (still && stillSteps_ >= kStillSteps) {
+        lastCarrier_ = carrier;
+    }
+}
+
+bool HoverVehicle::CarrierChanged() const {
+    if (!restHasCarrier_) {
+        return false;
+    }
+    const Collider* carrier = restCarrier_.get();
+    return carrier == nullptr || !carrier->isActiveAndEnabled() || !carrier->inSimulation() ||
+           carrier->transform()->lastChange() != restCarrierChange_;
+}
+
+void HoverVehicle::KeepCarrier(Collider* carrier) {
+    restCarrier_ = carrier;
+    restHasCarrier_ = carrier != nullptr;
+    restCarrierChange_ = carrier != nullptr ? carrier->transform()->lastChange() : 0;
 }
 
 void HoverVehicle::FixedUpdate() {
@@ -180,7 +212,8 @@ void HoverVehicle::FixedUpdate() {
     const Vector3 v = body_->velocity();
     float height = 0.0f;
     float wanted = hoverHeight;
-    hovering_ = Probe(height, wanted);
+    Collider* carrier = nullptr;
+    hovering_ = Probe(height, wanted, carrier);
     if (hovering_) {
         const PhysicsWorld* world = runtime().FindService<PhysicsWorld>();
         const float g = world != nullptr ? -world->gravity().y : 9.81f;
@@ -215,7 +248,7 @@ void HoverVehicle::FixedUpdate() {
     const float rate = turnSpeed * Mathf::Lerp(1.0f, turnAtTopSpeed, fast);
     const Vector3 w = body_->angularVelocity();
     body_->SetAngularVelocity({w.x, steering_ * rate * Mathf::Deg2Rad, w.z});
-    NoteStillness(height, wanted);
+    NoteStillness(height, wanted, carrier);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Collider;
 class HoverControlButton;
 class Rigidbody;
 
@@ -28,9 +29,10 @@ class Rigidbody;
 // the harbour and back onto the quay instead of sinking.
 //
 // A parked vehicle (no control) that has come to rest at its height goes to sleep: the body
-// stops, nothing pushes it, and the ground under it is looked at only every few steps. It
-// wakes when it is taken into control, when something bumps or moves it, or when the ground
-// under it has changed.
+// stops and nothing pushes it. Asleep, it looks at the ground under it again at once when
+// what carries it is moved, switched off or taken away, and otherwise only once a second (for
+// something put down under it). It wakes when it is taken into control, when something bumps
+// or moves it, or when the ground under it has changed.
 class HoverVehicle : public Component {
 public:
     bool canControl = false;
@@ -72,13 +74,17 @@ public:
 private:
     static float ValueOf(const Ref<HoverControlButton>& button);
     void ReadControls();
-    // The height of the pivot above whatever carries it (ground or water), within reach.
-    bool Probe(float& height, float& wanted) const;
+    // The height of the pivot above whatever carries it (ground or water), within reach, and
+    // the collider that carries it.
+    bool Probe(float& height, float& wanted, Collider*& carrier) const;
     void StandUpright();
     // A parked vehicle: true while it rests (asleep, its ground unchanged).
     bool Rest();
-    // Counts the steps it has been still at its height, parked.
-    void NoteStillness(float height, float wanted);
+    // Counts the steps it has been still at its height, parked, over this carrier.
+    void NoteStillness(float height, float wanted, Collider* carrier);
+    // Asleep: what carried it was moved, switched off or taken away since it was looked at.
+    bool CarrierChanged() const;
+    void KeepCarrier(Collider* carrier);
 
     Rigidbody* body_ = nullptr;
     float throttle_ = 0.0f;
@@ -94,6 +100,11 @@ private:
     float lastHeight_ = 0.0f;
     float lastWanted_ = 0.0f;
     uint64_t restChange_ = 0;  // its transform's change count when it went to sleep
+    // What carried it at the last look, and that collider's change count then.
+    Ref<Collider> lastCarrier_;
+    Ref<Collider> restCarrier_;
+    uint64_t restCarrierChange_ = 0;
+    bool restHasCarrier_ = false;
     bool resting_ = false;
 };
 

@@ -14,10 +14,15 @@ void WheelSpin::Start() {
 }
 
 void WheelSpin::LateUpdate() {
+    if (++framesWaited_ < rollEvery) {
+        return;
+    }
+    const float reach = maxStep * static_cast<float>(framesWaited_);  // a jump over those frames
+    framesWaited_ = 0;
     const Vector3 position = transform()->position();
     const Vector3 moved = position - lastPosition_;
     lastPosition_ = position;
-    if (radius <= 0.0f || moved.sqrMagnitude() > maxStep * maxStep) {
+    if (radius <= 0.0f || moved.sqrMagnitude() > reach * reach) {
         return;
     }
     const float rolled = Vector3::Dot(moved, transform()->forward());

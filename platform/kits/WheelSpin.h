@@ -21,6 +21,9 @@ public:
     std::vector<Ref<GameObject>> wheels;
     float radius = 0.36f;
     float maxStep = 5.0f;
+    // The wheels turn on every rollEvery-th frame only, by the way travelled since their last
+    // turn (whoever knows the car is far from the camera raises it: nobody tells there).
+    int rollEvery = 1;
 
     // The wheels' turn in degrees, 0 to 360.
     float angle() const { return angle_; }
@@ -31,6 +34,7 @@ public:
 private:
     Vector3 lastPosition_;
     float angle_ = 0.0f;
+    int framesWaited_ = 0;
 };
 
 }  // namespace engine

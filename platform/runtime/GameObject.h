@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/Tag.h"
 #include "platform/runtime/Transform.h"
 
 namespace engine {
@@ -23,7 +25,7 @@ public:
     ~GameObject() override;
 
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag{*this};
     int layer = 0;
 
     Transform* transform() { return &transform_; }
@@ -132,6 +134,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;
     size_t slot_ = 0;
+    uint64_t serial_ = 0;  // its place in creation order, for the lists by tag
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // becomes true when the object goes live
     bool live_ = false;               // false while its scene or template is being built

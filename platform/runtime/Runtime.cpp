@@ -37,6 +37,7 @@ Runtime::~Runtime() {
         CloseScene(*scene);
     }
     typeGroups_.clear();  // no find may meet what the objects below leave behind
+    tagged_.clear();
     for (auto& object : objects_) {
         object.reset();
     }
@@ -210,6 +211,7 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
     ++liveObjects_;
     GameObject* object = objects_.back().get();
     object->slot_ = objects_.size() - 1;
+    object->serial_ = nextSerial_++;
     if (parent != nullptr) {
         object->transform_.parent_ = parent;
         parent->children_.push_back(&object->transform_);
@@ -534,6 +536,9 @@ void Runtime::DestroyComponentNow(Component* c) {
 }
 
 void Runtime::FreeObject(GameObject* object) {
+    if (object->tag != Tag::kUntagged) {
+        Untag(*object, object->tag);
+    }
     const size_t slot = object->slot_;
     objects_[slot].reset();
     --liveObjects_;
@@ -553,6 +558,12 @@ void Runtime::CompactComponents() {
             }
         }
         componentsHaveHoles_ = false;
+    }
+    if (taggedHaveHoles_) {
+        for (auto& [tag, list] : tagged_) {
+            std::erase_if(list, [](const Tagged& t) { return t.object == nullptr; });
+        }
+        taggedHaveHoles_ = false;
     }
     // Object slots are compacted once they are mostly empty.
     if (liveObjects_ * 2 < objects_.size()) {
@@ -591,9 +602,21 @@ GameObject* Runtime::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* Runtime::FindWithTag(std::string_view tag) const {
-    for (const auto& o : objects_) {
-        if (o != nullptr && o->activeInHierarchy_ && !o->pendingDestroy_ && o->tag == tag) {
-            return o.get();
+    if (tag == Tag::kUntagged) {
+        for (const auto& o : objects_) {
+            if (o != nullptr && o->activeInHierarchy_ && !o->pendingDestroy_ && o->tag == tag) {
+                return o.get();
+            }
+        }
+        return nullptr;
+    }
+    const auto list = tagged_.find(tag);
+    if (list == tagged_.end()) {
+        return nullptr;
+    }
+    for (const Tagged& t : list->second) {
+        if (t.object != nullptr && t.object->activeInHierarchy_ && !t.object->pendingDestroy_) {
+            return t.object;
         }
     }
     return nullptr;
@@ -601,12 +624,65 @@ GameObject* Runtime::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_) {
-        if (o != nullptr && o->activeInHierarchy_ && !o->pendingDestroy_ && o->tag == tag) {
-            out.push_back(o.get());
+    FindGameObjectsWithTag(tag, out);
+    return out;
+}
+
+void Runtime::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    out.clear();
+    if (tag == Tag::kUntagged) {
+        for (const auto& o : objects_) {
+            if (o != nullptr && o->activeInHierarchy_ && !o->pendingDestroy_ && o->tag == tag) {
+                out.push_back(o.get());
+            }
+        }
+        return;
+    }
+    const auto list = tagged_.find(tag);
+    if (list == tagged_.end()) {
+        return;
+    }
+    for (const Tagged& t : list->second) {
+        if (t.object != nullptr && t.object->activeInHierarchy_ && !t.object->pendingDestroy_) {
+            out.push_back(t.object);
         }
     }
-    return out;
+}
+
+void Runtime::TagChanged(GameObject& object, std::string_view before) {
+    if (before != Tag::kUntagged) {
+        Untag(object, before);
+    }
+    if (object.tag == Tag::kUntagged) {
+        return;
+    }
+    auto list = tagged_.find(object.tag.str());
+    if (list == tagged_.end()) {
+        list = tagged_.emplace(object.tag.str(), std::vector<Tagged>{}).first;
+    }
+    // New objects come last; an older object re-tagged goes to its place in creation order.
+    std::vector<Tagged>& members = list->second;
+    const auto at =
+        std::lower_bound(members.begin(), members.end(), object.serial_,
+                         [](const Tagged& t, uint64_t serial) { return t.serial < serial; });
+    members.insert(at, Tagged{object.serial_, &object});
+}
+
+void Runtime::Untag(GameObject& object, std::string_view tag) {
+    const auto list = tagged_.find(tag);
+    if (list == tagged_.end()) {
+        return;
+    }
+    std::vector<Tagged>& members = list->second;
+    auto at = std::lower_bound(members.begin(), members.end(), object.serial_,
+                               [](const Tagged& t, uint64_t serial) { return t.serial < serial; });
+    for (; at != members.end() && at->serial == object.serial_; ++at) {
+        if (at->object == &object) {
+            at->object = nullptr;
+            taggedHaveHoles_ = true;
+            return;
+        }
+    }
 }
 
 // Scenes --------------------------------------------------------------------------------------

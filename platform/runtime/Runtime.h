@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -115,8 +116,13 @@ public:
         return out;
     }
     GameObject* Find(std::string_view nameOrPath) const;
+    // By tag, in creation order. Tagged objects are kept in lists by tag, so these look at
+    // the objects with that tag only ("Untagged", the tag of most objects, scans them all).
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // The same into a list the caller keeps (cleared first), so a regular search does not
+    // allocate once the list has grown.
+    void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     // Every live component, in creation order (null slots are skipped).
     const std::vector<Component*>& allComponents() const { return components_; }
 
@@ -169,6 +175,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
+    friend class Tag;
 
     struct DelayedDestroy {
         Ref<GameObject> object;
@@ -180,6 +187,14 @@ private:
         SceneBuilder builder;
     };
 
+    // An object of a tag: its creation serial (the list's order) and the object, null once
+    // it left the list (the holes go at the end of the frame).
+    struct Tagged {
+        uint64_t serial;
+        GameObject* object;
+    };
+    void TagChanged(GameObject& object, std::string_view before);
+    void Untag(GameObject& object, std::string_view tag);
     void Register(Component* component);
     void Unregister(Component* component);
     // For each group of components of one type: whether that type is a T (1), not (0), or not
@@ -252,6 +267,9 @@ private:
     std::unordered_map<std::type_index, uint32_t> typeGroupOf_;
     mutable std::unordered_map<std::type_index, std::vector<int8_t>> typeMatches_;
     bool componentsHaveHoles_ = false;
+    std::map<std::string, std::vector<Tagged>, std::less<>> tagged_;  // by tag, "Untagged" aside
+    bool taggedHaveHoles_ = false;
+    uint64_t nextSerial_ = 0;
     size_t liveObjects_ = 0;
     // Which components tick, by registry slot: the loops touch only those in play that have
     // the tick (a component without one is dropped after its first call).

@@ -159,7 +159,15 @@ uint64_t Transform::lastChange() const {
 }
 
 Vector3 Transform::position() const {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (parent_ == nullptr) {
+        return localPosition_;
+    }
+    const uint64_t change = lastChange();
+    if (change != positionAt_) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        positionAt_ = change;
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -168,7 +176,15 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    if (parent_ == nullptr) {
+        return localRotation_;
+    }
+    const uint64_t change = lastChange();
+    if (change != rotationAt_) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        rotationAt_ = change;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {

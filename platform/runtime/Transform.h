@@ -116,6 +116,13 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     uint64_t changed_ = 0;
+    // The world position and rotation as last worked out, with the change count they were
+    // worked out at: a chain read many times between changes is walked once.
+    static constexpr uint64_t kNotWorkedOut = ~0ull;
+    mutable uint64_t positionAt_ = kNotWorkedOut;
+    mutable uint64_t rotationAt_ = kNotWorkedOut;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
 };
 
 }  // namespace engine

@@ -166,8 +166,16 @@ std::array<Vector3, 4> RectTransform::WorldCornersFor(Vector2 s) const {
     const float x0 = -p.x * s.x;
     const float y0 = -p.y * s.y;
     const Transform* t = transform();
-    return {t->TransformPoint({x0, y0, 0.0f}), t->TransformPoint({x0, y0 + s.y, 0.0f}),
-            t->TransformPoint({x0 + s.x, y0 + s.y, 0.0f}), t->TransformPoint({x0 + s.x, y0, 0.0f})};
+    const uint64_t change = t->lastChange();
+    if (change != cornersAt_ || s != cornersSize_ || p != cornersPivot_) {
+        corners_ = {t->TransformPoint({x0, y0, 0.0f}), t->TransformPoint({x0, y0 + s.y, 0.0f}),
+                    t->TransformPoint({x0 + s.x, y0 + s.y, 0.0f}),
+                    t->TransformPoint({x0 + s.x, y0, 0.0f})};
+        cornersAt_ = change;
+        cornersSize_ = s;
+        cornersPivot_ = p;
+    }
+    return corners_;
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

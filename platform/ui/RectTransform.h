@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector2.h"
@@ -72,6 +73,12 @@ private:
     mutable Vector2 lastLocal_;      // the local position written by the last layout
     mutable Vector2 lastReference_;  // the anchor point it was measured from
     mutable bool placed_ = false;
+    // The world corners as last worked out, for this size and pivot at this change count of
+    // the transform chain: the interface lists its widgets every frame, and most stay put.
+    mutable std::array<Vector3, 4> corners_{};
+    mutable Vector2 cornersSize_;
+    mutable Vector2 cornersPivot_;
+    mutable uint64_t cornersAt_ = ~0ull;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "platform/kits/HoverVehicle.h"
 #include "platform/kits/VehicleFollowCamera.h"
@@ -89,6 +90,46 @@ TEST_F(HoverVehicleTest, AParkedVehicleAtRestSleepsAndWakesWhenAnythingCouldMove
     GameObject* crate = Box("Crate", {5, 3, 0}, {0.5f, 0.5f, 0.5f});
     crate->AddComponent<Rigidbody>();
     EXPECT_TRUE(RunUntil([&] { return !hover->isResting(); }, 1.0f)) << "a crate falls on it";
+}
+
+// Asleep, it looks at once at a ground that was moved, switched off or taken away, and within
+// a second at a ground put down under it.
+TEST_F(HoverVehicleTest, AsleepItNoticesAChangedGroundSoon) {
+    const struct {
+        const char* what;
+        std::function<void(GameObject& deck)> change;
+        float within;
+        float ground;  // the top of the ground it settles over again
+    } cases[] = {
+        {"lowered",
+         [](GameObject& deck) {
+             deck.transform()->SetPosition({0, 0, 0});
+         },
+         0.1f, 0.25f},
+        {"switched off",
+         [](GameObject& deck) { deck.GetComponent<BoxCollider>()->SetEnabled(false); }, 0.1f, 0.0f},
+        {"deactivated", [](GameObject& deck) { deck.SetActive(false); }, 0.1f, 0.0f},
+        {"destroyed", [&](GameObject& deck) { runtime.Destroy(&deck); }, 0.1f, 0.0f},
+        {"put down under it",
+         [&](GameObject&) {
+             Box("Step", {0, 0.75f, 0}, {4, 0.5f, 4});
+         },
+         1.1f, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* deck = Box("Deck", {0, 0.25f, 0}, {4, 0.5f, 4});
+        board->transform()->SetPosition({0, 0.5f + hover->hoverHeight, 0});
+        ASSERT_TRUE(RunUntil([&] { return hover->isResting(); }, 30.0f));
+        c.change(*deck);
+        EXPECT_TRUE(RunUntil([&] { return !hover->isResting(); }, c.within));
+        ASSERT_TRUE(RunUntil([&] { return hover->isResting(); }, 30.0f));
+        EXPECT_NEAR(at().y, c.ground + hover->hoverHeight, 0.02f);
+        for (const char* name : {"Deck", "Step"}) {
+            runtime.Destroy(runtime.Find(name));
+        }
+        Frames(1);
+    }
 }
 
 TEST_F(HoverVehicleTest, ThrottleAndSteeringComeFromTheHoldButtonsOnlyWhileControlled) {

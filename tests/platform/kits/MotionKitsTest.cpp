@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/anim/Animator.h"
 #include "platform/kits/DoorSwing.h"
 #include "platform/kits/Spinner.h"
@@ -55,6 +57,33 @@ TEST(WheelSpinTest, WheelsRollForwardAndBackByTheDistanceTravelledButNotOnAJump)
         EXPECT_NEAR(WheelTurn(front), s.expected, 0.5f);
         EXPECT_NEAR(WheelTurn(rear), s.expected, 0.5f);
     }
+}
+
+// Far away the wheels turn on every third frame only, by the way of all three frames; a jump
+// is told by the reach of those frames.
+TEST(WheelSpinTest, TurningOnSomeFramesOnlyRollsTheWayOfTheFramesBetween) {
+    Runtime rt;
+    GameObject* car = rt.CreateObject("Car");
+    GameObject* wheel = rt.CreateObject("Wheel", car->transform());
+    auto* spin = car->AddComponent<WheelSpin>();
+    spin->radius = 0.5f;
+    spin->maxStep = 1.0f;
+    spin->wheels = {wheel};
+    rt.Frame(kStep);
+    spin->rollEvery = 3;
+    const float eighth = 0.125f * 3.14159265f;  // 45 degrees of a wheel of radius 0.5
+    const float turns[] = {0.0f, 0.0f, 45.0f, 45.0f, 45.0f, 90.0f};
+    for (int frame = 0; frame < 6; ++frame) {
+        car->transform()->SetPosition({0.0f, 0.0f, eighth * static_cast<float>(frame + 1) / 3});
+        rt.Frame(kStep);
+        EXPECT_NEAR(WheelTurn(wheel), turns[frame], 0.5f) << "frame " << frame;
+    }
+    // Two metres in three frames is within the reach of three frames (1 m each), not a jump.
+    for (int frame = 0; frame < 3; ++frame) {
+        car->transform()->Translate({0.0f, 0.0f, 2.0f / 3}, Space::World);
+        rt.Frame(kStep);
+    }
+    EXPECT_NEAR(spin->angle(), std::fmod(90.0f + 2.0f / 0.5f * 57.2957795f, 360.0f), 0.5f);
 }
 
 TEST(SpinnerTest, TurnsAboutItsAxisBobsAroundItsRestAndStopsWhenPaused) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/runtime/Runtime.h"
 
 namespace engine::testing {
@@ -49,6 +52,70 @@ TEST_F(Placement, SetParentKeepingLocalValues) {
 TEST_F(Placement, ParentingUnderOwnDescendantIsAProgrammerError) {
     object->transform()->SetParent(parent->transform());
     EXPECT_DEATH(parent->transform()->SetParent(object->transform()), "own descendant");
+}
+
+// World placement is kept between reads; whatever changes up the chain, the next read gives
+// what walking the chain gives.
+TEST(Transform, WorldPlacementReadAgainFollowsEveryChangeUpTheChain) {
+    Runtime rt;
+    Transform* root = rt.CreateObject("Root")->transform();
+    Transform* mid = rt.CreateObject("Mid", root)->transform();
+    Transform* leaf = rt.CreateObject("Leaf", mid)->transform();
+    Transform* other = rt.CreateObject("Other")->transform();
+    leaf->SetLocalPosition({1, 2, 3});
+    // Root first, as the chain composes.
+    const auto walkedRotation = [](const Transform* t) {
+        std::vector<const Transform*> chain;
+        for (; t != nullptr; t = t->parent()) {
+            chain.push_back(t);
+        }
+        Quaternion q = chain.back()->localRotation();
+        for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
+            q = q * (*it)->localRotation();
+        }
+        return q;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"own local position",
+         [&] {
+             leaf->SetLocalPosition({-1, 0, 4});
+         }},
+        {"parent turned",
+         [&] {
+             mid->Rotate({0, 30, 0});
+         }},
+        {"grandparent scaled",
+         [&] {
+             root->SetLocalScale({2, 1, 0.5f});
+         }},
+        {"grandparent moved",
+         [&] {
+             root->SetPosition({5, 0, -3});
+         }},
+        {"grandparent turned", [&] { root->SetRotation(Quaternion::Euler(10, 0, 20)); }},
+        {"parent moved under another", [&] { mid->SetParent(other, false); }},
+        {"new grandparent turned",
+         [&] {
+             other->SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"own world placement",
+         [&] {
+             leaf->SetPositionAndRotation({7, 8, 9}, Quaternion::Euler(0, 45, 0));
+         }},
+    };
+    for (const auto& c : cases) {
+        (void)leaf->position();  // read before the change, so a stale copy would show
+        (void)leaf->rotation();
+        c.change();
+        EXPECT_EQ(leaf->position(), mid->TransformPoint(leaf->localPosition())) << c.what;
+        EXPECT_EQ(leaf->rotation(), walkedRotation(leaf)) << c.what;
+    }
+    root->SetPosition({100, 0, 0});  // no longer up the chain
+    EXPECT_EQ(leaf->position(), mid->TransformPoint(leaf->localPosition()));
 }
 
 TEST(Euler, ReadBackLiesInZeroTo360) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "tests/platform/ui/UiFixture.h"
 
@@ -194,6 +195,63 @@ TEST_F(Layout, TheDrawListCarriesGeometryColourAndText) {
     ExpectRect(items[1].bounds, 640 - 100, 360 - 100 * 2.0f / 3 - 20.0f / 3, 200, 20.0f * 2 / 3);
     EXPECT_EQ(items[1].corners[0], (Vector2{items[1].bounds.x, items[1].bounds.y}));
     EXPECT_EQ(items[1].color, (Color{1, 0, 0, 1}));
+}
+
+// Corners are kept between frames while a widget stays put; any move up its chain, or a new
+// size or pivot, shows in the next list.
+TEST_F(Layout, TheListedCornersFollowEveryChangeOfTheWidgetOrItsParents) {
+    GameObject* panel = Widget("Panel", nullptr, {100, 50}, {400, 200});
+    Image* bar = Picture("Bar", panel, {0, 20}, {300, 20});
+    RectTransform* rt = bar->rectTransform();
+    const auto expectListed = [&](const char* what) {
+        const UiRect r = rt->rect();
+        const Transform* t = rt->transform();
+        const Vector3 walked[4] = {t->TransformPoint({r.x, r.y, 0}),
+                                   t->TransformPoint({r.x, r.y + r.height, 0}),
+                                   t->TransformPoint({r.x + r.width, r.y + r.height, 0}),
+                                   t->TransformPoint({r.x + r.width, r.y, 0})};
+        ASSERT_EQ(ui.drawList().size(), 1u) << what;
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(ui.drawList()[0].corners[i], (Vector2{walked[i].x, walked[i].y}))
+                << what << " corner " << i;
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"parent moved",
+         [&] {
+             panel->transform()->SetLocalPosition({-200, 10, 0});
+         }},
+        {"parent turned",
+         [&] {
+             panel->transform()->SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"parent scaled",
+         [&] {
+             panel->transform()->SetLocalScale({0.5f, 2, 1});
+         }},
+        {"own size",
+         [&] {
+             rt->SetSizeDelta({120, 40});
+         }},
+        {"own pivot",
+         [&] {
+             rt->SetPivot({0, 1});
+         }},
+        {"canvas object moved",
+         [&] {
+             canvas->transform()->SetLocalScale({2, 2, 1});
+         }},
+    };
+    for (const auto& c : cases) {
+        Frames(1);
+        c.change();
+        Frames(1);
+        expectListed(c.what);
+    }
 }
 
 }  // namespace
