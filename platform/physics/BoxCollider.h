@@ -7,7 +7,7 @@ namespace engine {
 // An axis-aligned box in the object's local space.
 class BoxCollider : public Collider {
 public:
-    Vector3 size = Vector3::one();
+    NotifyingField<Vector3> size{this, Vector3::one()};
 
 protected:
     std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) override;

@@ -7,9 +7,9 @@ namespace engine {
 // A capsule along one local axis (0 = x, 1 = y, 2 = z); height counts both caps.
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    NotifyingField<float> radius{this, 0.5f};
+    NotifyingField<float> height{this, 2.0f};
+    NotifyingField<int> direction{this, 1};
 
 protected:
     std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) override;

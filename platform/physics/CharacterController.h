@@ -11,8 +11,8 @@ namespace engine {
 // of the simulation.
 class CharacterController : public Collider {
 public:
-    float height = 2.0f;  // both caps included
-    float radius = 0.5f;
+    NotifyingField<float> height{this, 2.0f};  // both caps included
+    NotifyingField<float> radius{this, 0.5f};
     float slopeLimit = 45.0f;  // degrees
     float stepOffset = 0.3f;
     float skinWidth = 0.08f;  // ground closer than this below counts as touching
@@ -30,9 +30,7 @@ public:
 
 protected:
     std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) override;
-    bool ShapeChanged() const override {
-        return height != builtHeight_ || radius != builtRadius_;
-    }
+    bool ShapeChanged() const override { return height != builtHeight_ || radius != builtRadius_; }
     float builtVolume() const override { return volume_; }
     bool isController() const override { return true; }
 

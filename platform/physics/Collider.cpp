@@ -13,7 +13,23 @@ namespace engine {
 
 Collider::Collider() = default;
 
-Collider::~Collider() = default;
+Collider::~Collider() {
+    if (Transform* t = TransformWatch::watched()) {
+        t->Unwatch(*this);
+    }
+}
+
+void Collider::FieldChanged() {
+    if (world_ != nullptr) {
+        world_->Queue(*this);
+    }
+}
+
+void Collider::TransformChanged() {
+    if (world_ != nullptr) {
+        world_->Queue(*this);
+    }
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (world_ == nullptr || object_ == nullptr) {

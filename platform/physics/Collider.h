@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/NotifyingField.h"
 #include "platform/runtime/Quaternion.h"
+#include "platform/runtime/TransformWatch.h"
 #include "platform/runtime/Vector3.h"
 
 class btCollisionShape;
@@ -18,13 +20,14 @@ struct PhysicsObject;
 // while it is enabled on an active object: solid colliders under a Rigidbody move with that
 // body, the others are static (moving their object moves them). A trigger reports overlaps
 // and blocks nothing.
-class Collider : public Component {
+class Collider : public Component, protected FieldListener, private TransformWatch {
 public:
     Collider();
     ~Collider() override;
 
-    bool isTrigger = false;
-    Vector3 center;  // shape centre in the object's local space
+    NotifyingField<bool> isTrigger{this, false};
+    NotifyingField<Vector3> center{this,
+                                   Vector3::zero()};  // shape centre in the object's local space
 
     // The body this collider moves with, while it takes part in the simulation.
     Rigidbody* attachedRigidbody() const;
@@ -49,10 +52,14 @@ private:
     friend class PhysicsWorld;
     friend class CharacterController;
 
-    PhysicsWorld* world_ = nullptr;     // set while in the simulation
-    PhysicsObject* object_ = nullptr;   // the Bullet object carrying the shape
-    Rigidbody* body_ = nullptr;         // the body whose compound holds the shape, or null
-    int childIndex_ = -1;               // index in that compound
+    // A new setting or a moved transform: the world looks at this collider at its next step.
+    void FieldChanged() override;
+    void TransformChanged() override;
+
+    PhysicsWorld* world_ = nullptr;    // set while in the simulation
+    PhysicsObject* object_ = nullptr;  // the Bullet object carrying the shape
+    Rigidbody* body_ = nullptr;        // the body whose compound holds the shape, or null
+    int childIndex_ = -1;              // index in that compound
     std::unique_ptr<btCollisionShape> shape_;
     Vector3 builtScale_;
     Vector3 builtCenter_;

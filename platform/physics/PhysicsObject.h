@@ -52,6 +52,8 @@ struct PhysicsObject {
     bool mover = false;    // moves during play: a body, a collider riding one, a controller
     bool dynamic = false;  // a non-kinematic body
     bool awake = false;    // a dynamic body that was awake going into the step
+    bool queued = false;   // waits in the world's list of objects to look at next step
+    size_t dynamicSlot = ~size_t{0};  // slot in the world's list of dynamic bodies
 
     btRigidBody* body() const { return static_cast<btRigidBody*>(object.get()); }
 };

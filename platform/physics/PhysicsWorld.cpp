@@ -197,12 +197,57 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     collider.world_ = this;
+    collider.transform()->Watch(collider);
     Place(collider);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     Unplace(collider);
+    collider.transform()->Unwatch(collider);
     collider.world_ = nullptr;
+}
+
+void PhysicsWorld::Queue(Collider& collider) {
+    if (collider.object_ != nullptr) {
+        Queue(*collider.object_);  // its own object, or the body whose shape it is part of
+    }
+}
+
+void PhysicsWorld::Queue(Rigidbody& body) {
+    if (body.object_ != nullptr) {
+        Queue(*body.object_);
+    }
+}
+
+void PhysicsWorld::Queue(PhysicsObject& object) {
+    if (!object.queued) {
+        object.queued = true;
+        queue_.push_back(&object);
+    }
+}
+
+void PhysicsWorld::Unqueue(PhysicsObject& object) {
+    if (object.queued) {
+        object.queued = false;
+        std::erase(queue_, &object);
+    }
+    std::erase(looking_, &object);
+    std::erase(kinematicMoves_, &object);
+}
+
+void PhysicsWorld::SetDynamic(PhysicsObject& o, bool dynamic) {
+    o.dynamic = dynamic;
+    const bool listed = o.dynamicSlot != ~size_t{0};
+    if (dynamic && !listed) {
+        o.dynamicSlot = dynamics_.size();
+        dynamics_.push_back(&o);
+    } else if (!dynamic && listed) {
+        PhysicsObject* last = dynamics_.back();
+        dynamics_[o.dynamicSlot] = last;
+        last->dynamicSlot = o.dynamicSlot;
+        dynamics_.pop_back();
+        o.dynamicSlot = ~size_t{0};
+    }
 }
 
 Rigidbody* PhysicsWorld::BodyFor(const Collider& collider) const {
@@ -272,6 +317,7 @@ void PhysicsWorld::Place(Collider& c) {
     if (!o.mover && !o.trigger) {
         WakeBodiesTouching(*o.object);
     }
+    Queue(o);
 }
 
 void PhysicsWorld::Unplace(Collider& c) {
@@ -295,6 +341,7 @@ void PhysicsWorld::Unplace(Collider& c) {
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
     rb.world_ = this;
+    rb.transform()->Watch(rb);
     PhysicsObject& o = NewObject();
     o.kind = PhysicsObject::Kind::Body;
     o.rigidbody = &rb;
@@ -308,7 +355,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     o.scale = pose.scale;
     o.compound = std::make_unique<btCompoundShape>(true);
 
-    btRigidBody::btRigidBodyConstructionInfo info(std::max(rb.mass, kMinMass), nullptr,
+    btRigidBody::btRigidBodyConstructionInfo info(std::max(rb.mass.get(), kMinMass), nullptr,
                                                   o.compound.get(), btVector3(1, 1, 1));
     info.m_friction = kFriction;
     info.m_linearSleepingThreshold = kSleepLinear;
@@ -327,6 +374,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
         o.body()->setAngularVelocity(ToBt(rb.angularVelocity_));
     }
     AddToBullet(o);
+    Queue(o);  // a kinematic body rests after its first still steps
 }
 
 void PhysicsWorld::Adopt(Rigidbody& rb, Transform& root) {
@@ -359,6 +407,7 @@ void PhysicsWorld::Adopt(Rigidbody& rb, Transform& root) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
+    rb.transform()->Unwatch(rb);
     PhysicsObject* o = rb.object_;
     if (o == nullptr) {
         rb.world_ = nullptr;
@@ -398,6 +447,17 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     for (Collider* c : riders) {
         Unplace(*c);
         Place(*c);
+    }
+}
+
+void PhysicsWorld::ObjectLayerChanged(GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (auto* c = dynamic_cast<Collider*>(component.get()); c != nullptr && c->world_ == this) {
+            Queue(*c);
+        } else if (auto* rb = dynamic_cast<Rigidbody*>(component.get());
+                   rb != nullptr && rb->world_ == this) {
+            Queue(*rb);
+        }
     }
 }
 
@@ -452,6 +512,8 @@ void PhysicsWorld::RemoveFromBullet(PhysicsObject& o) {
 }
 
 void PhysicsWorld::DeleteObject(PhysicsObject& o) {
+    Unqueue(o);
+    SetDynamic(o, false);
     RemoveFromBullet(o);
     contacts_->Forget(&o);
     const size_t index = o.index;
@@ -653,7 +715,7 @@ void PhysicsWorld::ApplyBodyType(Rigidbody& rb) {
         body.setLinearVelocity(btVector3(0, 0, 0));
         body.setAngularVelocity(btVector3(0, 0, 0));
     } else {
-        const float mass = std::max(rb.mass, kMinMass);
+        const float mass = std::max(rb.mass.get(), kMinMass);
         body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         body.setMassProps(mass, o.inertiaPerMass * mass);
         if (typeChanged) {
@@ -667,7 +729,10 @@ void PhysicsWorld::ApplyBodyType(Rigidbody& rb) {
     body.updateInertiaTensor();
     body.setGravity(rb.useGravity && !rb.isKinematic ? ToBt(gravity_) : btVector3(0, 0, 0));
     ApplyConstraints(rb);
-    o.dynamic = !rb.isKinematic;
+    SetDynamic(o, !rb.isKinematic);
+    if (rb.isKinematic) {
+        rb.preStepVelocity_ = Vector3::zero();  // forces do nothing to it
+    }
     rb.builtKinematic_ = rb.isKinematic;
     rb.builtMass_ = rb.mass;
     rb.builtGravity_ = rb.useGravity;
@@ -710,8 +775,11 @@ void PhysicsWorld::SyncFromScene(float step) {
     // after the walk, since placing changes the list being walked.
     std::vector<Collider*>& replace = scratchColliders_;
     replace.clear();
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        PhysicsObject& o = *objects_[i];
+    kinematicMoves_.clear();
+    looking_.swap(queue_);  // what asks to be looked at from here on waits for the next step
+    for (size_t i = 0; i < looking_.size(); ++i) {
+        PhysicsObject& o = *looking_[i];
+        o.queued = false;
         const int layer = o.transform->gameObject()->layer & 31;
         if (layer != o.layer) {
             o.layer = layer;
@@ -724,7 +792,17 @@ void PhysicsWorld::SyncFromScene(float step) {
                     replace.push_back(c);
                 }
             }
+            Rigidbody& rb = *o.rigidbody;
             SyncBody(o, step);
+            if (!o.dynamic) {
+                if (rb.hasMovePosition_ || rb.hasMoveRotation_) {
+                    kinematicMoves_.push_back(&o);  // its transform follows after the step
+                }
+                rb.pending_ = {};  // forces do nothing to a kinematic body
+                if (!o.resting) {
+                    Queue(o);  // looked at until it has stood still long enough to rest
+                }
+            }
             continue;
         }
         const bool triggerFlipped =
@@ -735,6 +813,7 @@ void PhysicsWorld::SyncFromScene(float step) {
         }
         SyncSingle(o);
     }
+    looking_.clear();
     for (Collider* c : replace) {
         if (c->world_ == this) {
             Unplace(*c);
@@ -902,20 +981,9 @@ void PhysicsWorld::SyncBody(PhysicsObject& o, float /*step*/) {
 
 void PhysicsWorld::ApplyForces(float step) {
     using RC = RigidbodyConstraints;
-    for (auto& owned : objects_) {
-        PhysicsObject& o = *owned;
-        if (o.kind != PhysicsObject::Kind::Body) {
-            continue;
-        }
+    for (PhysicsObject* dynamic : dynamics_) {
+        PhysicsObject& o = *dynamic;
         Rigidbody& rb = *o.rigidbody;
-        if (!o.dynamic) {
-            // Forces do nothing to a kinematic body; only clear what was asked.
-            if (rb.pending_.any) {
-                rb.pending_ = {};
-            }
-            rb.preStepVelocity_ = Vector3::zero();
-            continue;
-        }
         btRigidBody& body = *o.body();
         Rigidbody::Pending pending = rb.pending_;
         rb.pending_ = {};
@@ -961,24 +1029,23 @@ void PhysicsWorld::ApplyForces(float step) {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (auto& owned : objects_) {
-        PhysicsObject& o = *owned;
-        if (o.kind != PhysicsObject::Kind::Body) {
-            continue;
-        }
-        Rigidbody& rb = *o.rigidbody;
-        const bool moveAsked = rb.hasMovePosition_ || rb.hasMoveRotation_;
-        rb.hasMovePosition_ = rb.hasMoveRotation_ = false;
+    // A kinematic body moved by MovePosition takes its transform along.
+    for (PhysicsObject* moved : kinematicMoves_) {
+        PhysicsObject& o = *moved;
+        o.rigidbody->hasMovePosition_ = o.rigidbody->hasMoveRotation_ = false;
         if (!o.dynamic) {
-            if (moveAsked) {
-                o.transform->SetPositionAndRotation(o.position, o.rotation);
-                const Pose pose = ReadPose(*o.transform);
-                o.position = pose.position;
-                o.rotation = pose.rotation;
-                o.seenChange = o.transform->lastChange();
-            }
-            continue;
+            o.transform->SetPositionAndRotation(o.position, o.rotation);
+            const Pose pose = ReadPose(*o.transform);
+            o.position = pose.position;
+            o.rotation = pose.rotation;
+            o.seenChange = o.transform->lastChange();
         }
+    }
+    kinematicMoves_.clear();
+    for (PhysicsObject* dynamic : dynamics_) {
+        PhysicsObject& o = *dynamic;
+        Rigidbody& rb = *o.rigidbody;
+        rb.hasMovePosition_ = rb.hasMoveRotation_ = false;
         // A body that fell asleep in this step still moved during it.
         if (!o.awake && !o.body()->isActive()) {
             continue;

@@ -75,6 +75,7 @@ public:
     FramePhase framePhase() const override { return FramePhase::Physics; }
     void FixedStep(Runtime& runtime, float step) override;
     void ObjectDestroyed(GameObject& object) override;
+    void ObjectLayerChanged(GameObject& object) override;
 
 private:
     friend class Collider;
@@ -82,6 +83,14 @@ private:
     friend class CharacterController;
     class PairFilter;
     struct ContactEvent;
+
+    // Still objects are not looked at: a collider or a body asks to be looked at the next
+    // step when a setting of it changes, its transform moves or a force or a move is asked.
+    void Queue(Collider& collider);
+    void Queue(Rigidbody& body);
+    void Queue(PhysicsObject& object);
+    void Unqueue(PhysicsObject& object);
+    void SetDynamic(PhysicsObject& object, bool dynamic);
 
     // Joining and leaving (from the components' OnEnable and OnDisable).
     void AddCollider(Collider& collider);
@@ -142,6 +151,10 @@ private:
     std::unique_ptr<PairFilter> filter_;
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<std::unique_ptr<PhysicsObject>> objects_;
+    std::vector<PhysicsObject*> queue_;           // to look at next step
+    std::vector<PhysicsObject*> looking_;         // being looked at this step
+    std::vector<PhysicsObject*> dynamics_;        // dynamic bodies, which the step moves
+    std::vector<PhysicsObject*> kinematicMoves_;  // kinematic bodies moved by MovePosition
     uint32_t nextSerial_ = 1;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::array<std::string, kLayerCount> layerNames_;

@@ -11,7 +11,17 @@ namespace engine {
 
 Rigidbody::Rigidbody() = default;
 
-Rigidbody::~Rigidbody() = default;
+Rigidbody::~Rigidbody() {
+    if (Transform* t = TransformWatch::watched()) {
+        t->Unwatch(*this);
+    }
+}
+
+void Rigidbody::FieldChanged() {
+    if (world_ != nullptr) {
+        world_->Queue(*this);
+    }
+}
 
 void Rigidbody::OnEnable() {
     PhysicsWorld* world = runtime().FindService<PhysicsWorld>();
@@ -72,11 +82,13 @@ Vector3 Rigidbody::worldCenterOfMass() const {
 void Rigidbody::MovePosition(const Vector3& p) {
     movePosition_ = p;
     hasMovePosition_ = true;
+    FieldChanged();
 }
 
 void Rigidbody::MoveRotation(const Quaternion& q) {
     moveRotation_ = q;
     hasMoveRotation_ = true;
+    FieldChanged();
 }
 
 // Forces -------------------------------------------------------------------------------------
@@ -99,6 +111,7 @@ void Rigidbody::AddPending(Vector3& force, Vector3& impulse, const Vector3& amou
             break;
     }
     pending_.any = true;
+    FieldChanged();  // a kinematic body drops it at the step
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
@@ -126,6 +139,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
             break;
     }
     pending_.any = true;
+    FieldChanged();
 }
 
 void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
@@ -149,8 +163,9 @@ void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosion
     if (explosionRadius > 0.0f && distance > explosionRadius) {
         return;
     }
-    const float strength =
-        explosionRadius > 0.0f ? explosionForce * (1.0f - distance / explosionRadius) : explosionForce;
+    const float strength = explosionRadius > 0.0f
+                               ? explosionForce * (1.0f - distance / explosionRadius)
+                               : explosionForce;
     // Pushing from below the centre tilts the push upwards.
     const Vector3 from = explosionPosition - Vector3(0.0f, upwardsModifier, 0.0f);
     const Vector3 away = centreOfMass - from;

@@ -5,7 +5,9 @@
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/RigidbodyConstraints.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/NotifyingField.h"
 #include "platform/runtime/Quaternion.h"
+#include "platform/runtime/TransformWatch.h"
 #include "platform/runtime/Vector3.h"
 
 namespace engine {
@@ -19,18 +21,18 @@ struct PhysicsObject;
 // its placement back to the transform after each fixed step; a kinematic one follows its
 // transform, pushing dynamic bodies out of its way. The fields take effect at the next
 // fixed step; forces apply at the next fixed step too.
-class Rigidbody : public Component {
+class Rigidbody : public Component, private FieldListener, private TransformWatch {
 public:
     Rigidbody();
     ~Rigidbody() override;
 
-    float mass = 1.0f;
+    NotifyingField<float> mass{this, 1.0f};
     float drag = 0.0f;  // linear motion slows as v * (1 - drag * step)
     float angularDrag = 0.05f;
     float maxAngularVelocity = 7.0f;  // radians per second
-    bool useGravity = true;
-    bool isKinematic = false;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    NotifyingField<bool> useGravity{this, true};
+    NotifyingField<bool> isKinematic{this, false};
+    NotifyingField<RigidbodyConstraints> constraints{this, RigidbodyConstraints::None};
 
     Vector3 velocity() const;
     void SetVelocity(const Vector3& v);
@@ -72,6 +74,11 @@ public:
 
 private:
     friend class PhysicsWorld;
+
+    // A new setting, a move or a force asked for, a moved transform: the world looks at this
+    // body at its next step.
+    void FieldChanged() override;
+    void TransformChanged() override { FieldChanged(); }
 
     // Forces waiting for the next step, in world space: force-like (per step) and
     // impulse-like (at once), linear and angular.

@@ -7,7 +7,7 @@ namespace engine {
 // A sphere; its radius grows with the largest axis of the object's scale.
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
+    NotifyingField<float> radius{this, 0.5f};
 
 protected:
     std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) override;

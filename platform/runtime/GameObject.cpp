@@ -9,6 +9,10 @@ GameObject::GameObject(Runtime& runtime, std::string objectName)
 
 GameObject::~GameObject() = default;
 
+void GameObject::FieldChanged() {
+    runtime_.ObjectLayerChanged(*this);
+}
+
 Scene* GameObject::scene() const {
     return scene_;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/NotifyingField.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Tag.h"
 #include "platform/runtime/Transform.h"
@@ -19,14 +20,14 @@ class Scene;
 
 // An entity of the scene graph: a transform, a name, a tag, a layer, an active flag and
 // its components, in the order they were added.
-class GameObject : public Object {
+class GameObject : public Object, private FieldListener {
 public:
     GameObject(Runtime& runtime, std::string objectName);
     ~GameObject() override;
 
     std::string name;
     Tag tag{*this};
-    int layer = 0;
+    NotifyingField<int> layer{this, 0};
 
     Transform* transform() { return &transform_; }
     const Transform* transform() const { return &transform_; }
@@ -126,6 +127,8 @@ private:
         }
     }
     void Attach(std::unique_ptr<Component> component);
+    // A new layer: the runtime's systems hear of it (the physics filters by layer).
+    void FieldChanged() override;
     // Recomputes activeInHierarchy for this subtree after a change above it.
     void RefreshActive();
 

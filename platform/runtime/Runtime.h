@@ -163,6 +163,12 @@ public:
     }
     // A system that is owned elsewhere (the window's renderer, a test's probe).
     void AddSystem(RuntimeSystem* system) { systems_.push_back(system); }
+    // Tells the systems that an object now has another layer.
+    void ObjectLayerChanged(GameObject& object) {
+        for (RuntimeSystem* s : systems_) {
+            s->ObjectLayerChanged(object);
+        }
+    }
     void RemoveSystem(RuntimeSystem* system);
 
     Scheduler& scheduler() { return scheduler_; }

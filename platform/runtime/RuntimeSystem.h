@@ -22,6 +22,8 @@ public:
     virtual void EndFrame(Runtime& /*runtime*/) {}
     // An object is about to be freed: drop every reference to it.
     virtual void ObjectDestroyed(GameObject& /*object*/) {}
+    // An object was given another layer.
+    virtual void ObjectLayerChanged(GameObject& /*object*/) {}
 };
 
 }  // namespace engine

@@ -96,6 +96,9 @@ void Transform::SetAsFirstSibling() {
 
 void Transform::DetachFromParent() {
     if (parent_ != nullptr) {
+        if (watchedBelow_ != 0) {
+            parent_->AddWatchedBelow(-static_cast<int64_t>(watchedBelow_));
+        }
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
@@ -128,6 +131,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent != nullptr) {
         parent_ = newParent;
         newParent->children_.push_back(this);
+        if (watchedBelow_ != 0) {
+            newParent->AddWatchedBelow(watchedBelow_);
+        }
         SetSceneOfSubtree(newParent->owner_.scene_);
     } else {
         runtime.AddRoot(&owner_,
@@ -146,8 +152,46 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     owner_.RefreshActive();
 }
 
-void Transform::Touch() {
-    changed_ = ++owner_.runtime().transformChanges_;
+uint64_t Transform::NextChange() {
+    return ++owner_.runtime().transformChanges_;
+}
+
+void Transform::NotifyWatches() {
+    for (TransformWatch* w = watches_; w != nullptr; w = w->next_) {
+        w->TransformChanged();
+    }
+    for (Transform* child : children_) {
+        if (child->watchedBelow_ != 0) {
+            child->NotifyWatches();
+        }
+    }
+}
+
+void Transform::AddWatchedBelow(int64_t delta) {
+    for (Transform* t = this; t != nullptr; t = t->parent_) {
+        t->watchedBelow_ = static_cast<uint32_t>(static_cast<int64_t>(t->watchedBelow_) + delta);
+    }
+}
+
+void Transform::Watch(TransformWatch& watch) {
+    GLACIVAR_CHECK(watch.watched_ == nullptr, "RUNTIME",
+                   "a transform watch already watches another transform");
+    watch.watched_ = this;
+    watch.next_ = watches_;
+    watches_ = &watch;
+    AddWatchedBelow(1);
+}
+
+void Transform::Unwatch(TransformWatch& watch) {
+    for (TransformWatch** link = &watches_; *link != nullptr; link = &(*link)->next_) {
+        if (*link == &watch) {
+            *link = watch.next_;
+            watch.next_ = nullptr;
+            watch.watched_ = nullptr;
+            AddWatchedBelow(-1);
+            return;
+        }
+    }
 }
 
 uint64_t Transform::lastChange() const {

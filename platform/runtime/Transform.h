@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/Quaternion.h"
+#include "platform/runtime/TransformWatch.h"
 #include "platform/runtime/Vector3.h"
 
 namespace engine {
@@ -67,6 +68,10 @@ public:
     // changes (0: never). Whoever keeps a world placement (the physics, the renderer) can skip
     // working it out again while this stays the same.
     uint64_t lastChange() const;
+    // Registers a watch told of every change of this transform and of its parents from now
+    // on, until Unwatch (a watch watches one transform at a time).
+    void Watch(TransformWatch& watch);
+    void Unwatch(TransformWatch& watch);
 
     // World placement ------------------------------------------------------------------
     Vector3 position() const;
@@ -105,7 +110,18 @@ private:
     friend class GameObject;
     friend class Runtime;
     void DetachFromParent();
-    void Touch();
+    void Touch() {
+        changed_ = NextChange();
+        if (watchedBelow_ != 0) {
+            NotifyWatches();
+        }
+    }
+    uint64_t NextChange();
+    // Tells the watches of this transform and of its children, depth first.
+    void NotifyWatches();
+    // Keeps each transform's count of the watches in its subtree as watches come and go and
+    // subtrees change parents.
+    void AddWatchedBelow(int64_t delta);
     // A re-parented subtree belongs to its new parent's scene.
     void SetSceneOfSubtree(Scene* scene);
 
@@ -116,6 +132,8 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     uint64_t changed_ = 0;
+    TransformWatch* watches_ = nullptr;  // of this transform itself
+    uint32_t watchedBelow_ = 0;          // watches of this transform and its descendants
     // The world position and rotation as last worked out, with the change count they were
     // worked out at: a chain read many times between changes is walked once.
     static constexpr uint64_t kNotWorkedOut = ~0ull;

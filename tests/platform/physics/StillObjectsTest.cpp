@@ -78,5 +78,94 @@ TEST_F(StillObjectsTest, ASleepingBodyWakesWhenAStillColliderItTouchesGoesMovesO
     EXPECT_GT(crate->transform()->position().y, 0.7f) << "pushed up onto the slab";
 }
 
+// A still collider is looked at again only when something of it changes: each setting a game
+// changes after it has stood still for a while is in the simulation at the next step.
+TEST_F(StillObjectsTest, ASettingChangedOnAStillColliderIsSeenAtTheNextStep) {
+    struct Case {
+        const char* what;
+        void (*change)(GameObject& wall);
+        float hitZ;  // where the ray from the origin along +z meets it afterwards, 0: a miss
+    };
+    const Case cases[] = {
+        {"size",
+         [](GameObject& w) {
+             w.GetComponent<BoxCollider>()->size = {4, 2, 2.5f};
+         },
+         3.75f},
+        {"centre",
+         [](GameObject& w) {
+             w.GetComponent<BoxCollider>()->center = {0, 0, 1};
+         },
+         5.75f},
+        {"trigger", [](GameObject& w) { w.GetComponent<BoxCollider>()->isTrigger = true; }, 0.0f},
+        {"layer", [](GameObject& w) { w.layer = 2; }, 0.0f},  // "Ignore Raycast"
+        {"scale",
+         [](GameObject& w) {
+             w.transform()->SetLocalScale({1, 1, 3});
+         },
+         4.25f},
+        {"body", [](GameObject& w) { w.AddComponent<Rigidbody>()->isKinematic = true; }, 4.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* wall = Box(std::string("Wall-") + c.what, {0, 1, 5}, {4, 2, 0.5f});
+        Frames(50);
+        c.change(*wall);
+        Frames(1);
+        RaycastHit hit;
+        const bool hitIt =
+            Physics::Raycast(runtime, {0, 1, 0}, {0, 0, 1}, hit, 20.0f,
+                             Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore);
+        EXPECT_EQ(hitIt, c.hitZ != 0.0f);
+        if (hitIt && c.hitZ != 0.0f) {
+            EXPECT_NEAR(hit.point.z, c.hitZ, 1e-3f);
+        }
+        runtime.Destroy(wall);
+        Frames(1);
+    }
+}
+
+// A resting kinematic body whose settings change (a prop that shatters, a body grown) takes
+// them at the next step, however long it rested.
+TEST_F(StillObjectsTest, ARestingBodyTakesNewSettingsAtTheNextStep) {
+    Ground();
+    GameObject* prop = Box("Prop", {0, 3, 0}, {1, 1, 1});
+    auto* body = prop->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    Frames(100);
+    prop->GetComponent<BoxCollider>()->size = {1, 1, 6};
+    Frames(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(runtime, {0, 3, -10}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_NEAR(hit.point.z, -3.0f, 1e-3f) << "grown";
+
+    body->isKinematic = false;
+    Frames(1);
+    EXPECT_LT(prop->transform()->position().y, 3.0f) << "falls from the first step";
+}
+
+// Colliders under a parent moved into place later still follow every parent above them.
+TEST_F(StillObjectsTest, AColliderReparentedUnderAnotherParentFollowsItsNewParentsOnly) {
+    GameObject* oldParent = runtime.CreateObject("Old");
+    GameObject* grand = runtime.CreateObject("Grand");
+    GameObject* newParent = runtime.CreateObject("New");
+    newParent->transform()->SetParent(grand->transform());
+    GameObject* wall = Box("Wall", {0, 1, 5}, {4, 2, 0.5f});
+    wall->transform()->SetParent(oldParent->transform());
+    Frames(50);
+    wall->transform()->SetParent(newParent->transform());
+    Frames(50);
+    oldParent->transform()->SetPosition({0, 0, 100});
+    grand->transform()->SetPosition({0, 0, 3});
+    Frames(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(runtime, {0, 1, 0}, {0, 0, 1}, hit, 30.0f));
+    EXPECT_NEAR(hit.point.z, 7.75f, 1e-3f);
+
+    runtime.Destroy(grand);  // the wall goes with it
+    Frames(1);
+    EXPECT_FALSE(Physics::Raycast(runtime, {0, 1, 0}, {0, 0, 1}, hit, 30.0f));
+}
+
 }  // namespace
 }  // namespace engine::testing
