@@ -1,5 +1,7 @@
 #include "platform/anim/Animator.h"
 
+#include <cstring>
+
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Mathf.h"
@@ -20,6 +22,12 @@ const char* TypeName(AnimatorParameterType type) {
             return "trigger";
     }
     return "?";
+}
+
+// Equal to the bit, so a write is skipped only when it would store the very same values.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // Breadth first below `root` (not `root` itself): the shallowest object of that name, so a
@@ -331,6 +339,7 @@ void Animator::Bind() {
                 break;
             }
         }
+        j.restTurned = !(j.restRotation == Quaternion::identity());
     }
     if (missing > 0) {
         Log::Warning("ANIM", gameObject()->name + ": " + std::to_string(missing) + " of " +
@@ -348,9 +357,22 @@ void Animator::ShowPose() {
         if (o == nullptr) {
             continue;
         }
+        // Written when the pose moved, or when something else moved the joint since.
         Transform* t = o->transform();
-        t->SetLocalRotation(j.restRotation * pose[i].rotation);
-        t->SetLocalPosition(j.restPosition + pose[i].position);
+        const JointPose& want = pose[i];
+        if (!j.shown || !SameBits(want.rotation, j.shownPose.rotation) ||
+            !SameBits(t->localRotation(), j.shownRotation)) {
+            t->SetLocalRotation(j.restTurned ? j.restRotation * want.rotation : want.rotation);
+            j.shownPose.rotation = want.rotation;
+            j.shownRotation = t->localRotation();
+        }
+        if (!j.shown || !SameBits(want.position, j.shownPose.position) ||
+            !SameBits(t->localPosition(), j.shownPosition)) {
+            t->SetLocalPosition(j.restPosition + want.position);
+            j.shownPose.position = want.position;
+            j.shownPosition = t->localPosition();
+        }
+        j.shown = true;
     }
 }
 

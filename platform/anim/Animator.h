@@ -104,6 +104,13 @@ private:
         Ref<GameObject> object;
         Quaternion restRotation;
         Vector3 restPosition;
+        bool restTurned = false;  // most joints rest unturned, and need no product with it
+        // The pose last shown and what the transform held after, so a joint whose pose
+        // stays is not written again (a write makes physics and rendering look at it anew).
+        bool shown = false;
+        JointPose shownPose;
+        Quaternion shownRotation;
+        Vector3 shownPosition;
     };
 
     AnimatorParameter* Find(std::string_view name);

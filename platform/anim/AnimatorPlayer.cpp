@@ -49,13 +49,15 @@ bool ConditionHolds(const AnimatorCondition& c, const std::vector<AnimatorParame
         return false;
     }
     const AnimatorParameter& p = parameters[static_cast<size_t>(c.parameter)];
+    if (c.mode == ConditionMode::If) {
+        return p.boolValue;
+    }
+    if (c.mode == ConditionMode::IfNot) {
+        return !p.boolValue;
+    }
     const float value =
         p.type == AnimatorParameterType::Int ? static_cast<float>(p.intValue) : p.floatValue;
     switch (c.mode) {
-        case ConditionMode::If:
-            return p.boolValue;
-        case ConditionMode::IfNot:
-            return !p.boolValue;
         case ConditionMode::Greater:
             return value > c.threshold;
         case ConditionMode::Less:
@@ -64,8 +66,21 @@ bool ConditionHolds(const AnimatorCondition& c, const std::vector<AnimatorParame
             return value == c.threshold;
         case ConditionMode::NotEqual:
             return value != c.threshold;
+        default:
+            return false;
     }
-    return false;
+}
+
+// Every condition of a move holds. Tried a score of times a step, and most moves fail on
+// their first condition, so this stays small enough to inline.
+inline bool ConditionsHold(const AnimatorTransition& t,
+                           const std::vector<AnimatorParameter>& parameters) {
+    for (const AnimatorCondition& c : t.conditions) {
+        if (!ConditionHolds(c, parameters)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -176,19 +191,6 @@ bool AnimatorPlayer::ExitReached(const AnimatorTransition& t, float before) cons
     return std::floor(now - t.exitTime) > std::floor(before - t.exitTime) || before < t.exitTime;
 }
 
-bool AnimatorPlayer::Holds(const AnimatorTransition& t, float before,
-                           const std::vector<AnimatorParameter>& parameters) const {
-    if (!ExitReached(t, before)) {
-        return false;
-    }
-    for (const AnimatorCondition& c : t.conditions) {
-        if (!ConditionHolds(c, parameters)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void AnimatorPlayer::Start(const AnimatorTransition& t,
                            std::vector<AnimatorParameter>& parameters) {
     for (const AnimatorCondition& c : t.conditions) {
@@ -226,14 +228,14 @@ bool AnimatorPlayer::TryTransitions(float before, std::vector<AnimatorParameter>
         if (t.to == current_.state && !t.canTransitionToSelf) {
             continue;
         }
-        if (Holds(t, before, parameters)) {
+        if (ConditionsHold(t, parameters) && ExitReached(t, before)) {
             Start(t, parameters);
             return true;
         }
     }
     for (int index : controller_->transitionsFrom(current_.state)) {
         const AnimatorTransition& t = controller_->transitions()[static_cast<size_t>(index)];
-        if (Holds(t, before, parameters)) {
+        if (ConditionsHold(t, parameters) && ExitReached(t, before)) {
             Start(t, parameters);
             return true;
         }

@@ -51,8 +51,6 @@ private:
 
     Playback Enter(int state);
     float Rate(const Playback& p, const std::vector<AnimatorParameter>& parameters) const;
-    bool Holds(const AnimatorTransition& t, float before,
-               const std::vector<AnimatorParameter>& parameters) const;
     bool ExitReached(const AnimatorTransition& t, float before) const;
     bool TryTransitions(float before, std::vector<AnimatorParameter>& parameters);
     void Start(const AnimatorTransition& t, std::vector<AnimatorParameter>& parameters);

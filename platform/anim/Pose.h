@@ -29,14 +29,32 @@ public:
     const JointPose& operator[](size_t joint) const { return joints_[joint]; }
 
     // Turns a joint by Euler angles in degrees (z, then x, then y), replacing its turn.
-    void Turn(int joint, float x, float y, float z);
+    // Inline: clips call these a score of times each sample.
+    void Turn(int joint, float x, float y, float z) {
+        if (Valid(joint)) {
+            joints_[static_cast<size_t>(joint)].rotation = Turning(x, y, z);
+        }
+    }
     // Turns a joint by Euler angles on top of the turn it already has.
-    void AddTurn(int joint, float x, float y, float z);
+    void AddTurn(int joint, float x, float y, float z) {
+        if (Valid(joint)) {
+            JointPose& p = joints_[static_cast<size_t>(joint)];
+            p.rotation = p.rotation * Turning(x, y, z);
+        }
+    }
     // Moves a joint off its rest position, replacing its offset.
-    void Shift(int joint, const Vector3& offset);
+    void Shift(int joint, const Vector3& offset) {
+        if (Valid(joint)) {
+            joints_[static_cast<size_t>(joint)].position = offset;
+        }
+    }
 
     // out = a blended towards b by t (0: a, 1: b); out may be a or b.
     static void Blend(const Pose& a, const Pose& b, float t, Pose& out);
+
+    // Quaternion::Euler(x, y, z) at less cost: the same values (a zero may carry the other
+    // sign), and cheaper still when some of the angles are zero.
+    static Quaternion Turning(float x, float y, float z);
 
 private:
     bool Valid(int joint) const {

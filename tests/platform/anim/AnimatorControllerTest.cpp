@@ -271,6 +271,35 @@ TEST_F(AnimatorControllerTest, ClipsPoseJointsFoundByNameOnTopOfTheirRestPose) {
         << "the arm keeps the rest pose it had, not the pose it showed";
 }
 
+TEST_F(AnimatorControllerTest, AJointIsWrittenOnlyWhenItsPoseMovesOrSomethingMovedIt) {
+    Use();
+    animator->Play("Walk");  // holds the arm at 40 degrees, leaves the leg at rest
+    Run(0.1f);
+    const Transform* leg = body->transform()->Find("Hip/Leg");
+    const uint64_t armSeen = arm->transform()->lastChange();
+    const uint64_t legSeen = leg->lastChange();
+    Run(0.5f);
+    EXPECT_EQ(arm->transform()->lastChange(), armSeen) << "a held pose is not written again";
+    EXPECT_EQ(leg->lastChange(), legSeen) << "nor a joint the clip leaves at rest";
+
+    // Moved by something else, the joint shows its pose again on the next frame.
+    arm->transform()->SetLocalRotation(Quaternion::identity());
+    arm->transform()->SetLocalPosition(Vector3::zero());
+    runtime.Frame(kStep);
+    EXPECT_NEAR(ArmTurn(), 40.0f, 0.01f);
+    EXPECT_EQ(arm->transform()->localPosition(), (Vector3{0.3f, 1.5f, 0.0f}));
+
+    // A pose that moves is written each frame.
+    animator->Play("Punch");
+    runtime.Frame(kStep);
+    for (int frame = 0; frame < 3; ++frame) {
+        const uint64_t before = arm->transform()->lastChange();
+        runtime.Frame(kStep);
+        EXPECT_GT(arm->transform()->lastChange(), before) << frame;
+    }
+    EXPECT_EQ(leg->lastChange(), legSeen);
+}
+
 TEST_F(AnimatorControllerTest, EventsCallTheObjectsOperationsOncePerPass) {
     auto walk = std::make_shared<AnimationClip>(*ArmClip("Walk", 1.0f, 0.0f, 0.0f));
     walk->events = {{0.0f, "Step"}, {0.5f, "Step"}, {0.25f, "NobodyListens"}};
