@@ -8,6 +8,11 @@ void TickRoster::Add() {
         for (std::vector<uint64_t>& wants : wants_) {
             wants.push_back(0);
         }
+        if (slots_ % (64 * 64) == 0) {
+            for (std::vector<uint64_t>& maybe : maybeDue_) {
+                maybe.push_back(0);
+            }
+        }
     }
     Set(inPlay_, slots_, false);
     for (std::vector<uint64_t>& wants : wants_) {
@@ -18,6 +23,30 @@ void TickRoster::Add() {
 
 void TickRoster::SetInPlay(size_t slot, bool inPlay) {
     Set(inPlay_, slot, inPlay);
+    if (inPlay) {
+        MarkMaybeDue(slot);
+    }
+}
+
+void TickRoster::MarkMaybeDue(size_t slot) {
+    for (size_t tick = 0; tick < kTickCount; ++tick) {
+        if (Test(wants_[tick], slot)) {
+            Set(maybeDue_[tick], slot / 64, true);
+        }
+    }
+}
+
+void TickRoster::RebuildMaybeDue() {
+    const size_t words = inPlay_.size();
+    for (size_t tick = 0; tick < kTickCount; ++tick) {
+        std::vector<uint64_t>& maybe = maybeDue_[tick];
+        maybe.assign((words + 63) / 64, 0);
+        for (size_t word = 0; word < words; ++word) {
+            if ((inPlay_[word] & wants_[tick][word]) != 0) {
+                Set(maybe, word, true);
+            }
+        }
+    }
 }
 
 void TickRoster::Drop(Tick tick, size_t slot) {
@@ -46,6 +75,7 @@ void TickRoster::Truncate(size_t slots) {
             wants.back() &= live;
         }
     }
+    RebuildMaybeDue();
 }
 
 }  // namespace engine

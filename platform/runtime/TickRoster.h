@@ -41,7 +41,9 @@ public:
     // by an earlier one's tick is visited in the same walk, one behind it waits for the next.
     template <class Visit>
     void ForEach(Tick tick, size_t end, Visit&& visit) const {
-        for (size_t word = 0; word * 64 < end; ++word) {
+        const size_t words = (end + 63) / 64;
+        for (size_t word = NextWord(tick, 0, words); word < words;
+             word = NextWord(tick, word + 1, words)) {
             const size_t left = end - word * 64;
             const uint64_t limit = left >= 64 ? ~0ull : (1ull << left) - 1;
             uint64_t behind = 0;  // bits at or before the last one visited in this word
@@ -53,6 +55,9 @@ public:
                 const int bit = std::countr_zero(due);
                 behind = bit == 63 ? ~0ull : (2ull << bit) - 1;
                 visit(word * 64 + static_cast<size_t>(bit));
+            }
+            if ((inPlay_[word] & wants_[tick][word]) == 0) {
+                Set(maybeDue_[tick], word, false);  // nothing left here: passed by from now on
             }
         }
     }
@@ -68,9 +73,29 @@ private:
         bits[slot / 64] = on ? bits[slot / 64] | mask : bits[slot / 64] & ~mask;
     }
 
+    // The first word at or after `from` (below `words`) that may hold a slot due for the tick.
+    size_t NextWord(Tick tick, size_t from, size_t words) const {
+        const std::vector<uint64_t>& maybe = maybeDue_[tick];
+        for (size_t at = from / 64; at * 64 < words; ++at) {
+            const uint64_t bits = at == from / 64 ? maybe[at] & (~0ull << (from % 64)) : maybe[at];
+            if (bits != 0) {
+                const size_t word = at * 64 + static_cast<size_t>(std::countr_zero(bits));
+                return word < words ? word : words;
+            }
+        }
+        return words;
+    }
+    void MarkMaybeDue(size_t slot);
+    void RebuildMaybeDue();
+
     size_t slots_ = 0;
     std::vector<uint64_t> inPlay_;
     std::vector<uint64_t> wants_[kTickCount];
+    // One bit per word of the sets above, for each tick: set while that word may hold a slot
+    // due for the tick. A slot coming into play sets it; the walk clears it when it finds the
+    // word empty. A big registry of props and pooled objects that never tick is passed by a
+    // whole stretch of 4096 slots at a time.
+    mutable std::vector<uint64_t> maybeDue_[kTickCount];
 };
 
 }  // namespace engine

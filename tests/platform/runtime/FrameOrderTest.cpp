@@ -282,5 +282,46 @@ TEST(FrameOrder, ComponentsSwitchedDuringALoopTickByTheirPlaceInIt) {
     EXPECT_EQ(Only(log, ".Update").size(), 129u);
 }
 
+// In a big registry of components without ticks, a ticking one is found wherever it sits: one
+// switched on far ahead during the loop, in a stretch that has had nothing to tick for frames,
+// ticks in the same loop; one switched off there does not; the registry closing its gaps
+// keeps them found.
+TEST(FrameOrder, TicksAreFoundAcrossABigRegistryOfTicklessComponents) {
+    struct Prop : Component {};
+    EventLog log;
+    Runtime runtime;
+    const int kSize = 9000;  // more than two stretches of 4096
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < kSize; ++i) {
+        objects.push_back(runtime.CreateObject("O" + std::to_string(i)));
+        objects.back()->AddComponent<Prop>();
+    }
+    const int ticking[] = {5, 4200, 8500, 8999};
+    for (int i : ticking) {
+        objects[static_cast<size_t>(i)]->AddComponent<TickRecorder>(log, std::to_string(i));
+    }
+    RunFrames(runtime, 1);  // all started
+    objects[8500]->SetActive(false);
+    RunFrames(runtime, 2);  // the stretch of 8500 has been found empty
+    auto* switcher = objects[5]->GetComponent<TickRecorder>();
+    switcher->onUpdate = [&] {
+        objects[8500]->SetActive(true);
+        objects[4200]->SetActive(false);
+        switcher->onUpdate = nullptr;
+    };
+    log.clear();
+    RunFrames(runtime, 1);
+    EXPECT_EQ(Only(log, ".Update"), (EventLog{"5.Update", "8500.Update", "8999.Update"}));
+
+    for (int i = 0; i < 4000; ++i) {
+        runtime.Destroy(objects[static_cast<size_t>(i)]);
+    }
+    objects[4200]->SetActive(true);
+    RunFrames(runtime, 1);  // the destroys close the gaps at the end of the frame
+    log.clear();
+    RunFrames(runtime, 1);
+    EXPECT_EQ(Only(log, ".Update"), (EventLog{"4200.Update", "8500.Update", "8999.Update"}));
+}
+
 }  // namespace
 }  // namespace engine::testing
