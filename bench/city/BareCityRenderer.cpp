@@ -399,6 +399,11 @@ void BareCityRenderer::Frame(const CityView& view) {
             shown = smoothed->fbo;
         }
     }
+    if (overlay) {
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, shown);
+        gl_.Viewport(0, 0, width_, height_);
+        overlay(width_, height_);
+    }
     if (!picturePath.empty()) {
         std::vector<uint8_t> raw(static_cast<size_t>(width_) * height_ * 4), rgba(raw.size());
         gl_.BindFramebuffer(GL_FRAMEBUFFER, shown);

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,11 @@ public:
     void Frame(const CityView& view);
     // When set, the next frame's picture is written there.
     std::string picturePath;
+    // When set, drawn over each frame's finished picture (bound, of the window's size),
+    // before it is shown: an interface.
+    std::function<void(int width, int height)> overlay;
     int drawCalls = 0;
+    const engine::GlApi& gl() const { return gl_; }
 
 private:
     struct Gpu {

@@ -1,12 +1,18 @@
 // Frames of free roaming in a 1280x720 window at each quality level: the whole game (the
 // runtime's frame with the traffic, the walkers and the interface, the renderer, present)
 // against a bare OpenGL loop (BareCityRenderer) drawing the same meshes the gameplay camera
-// sees, taken at the end of the engine's frames, from the same place. Under xvfb-run this is
-// Mesa's software rasteriser; the goal is the game within 1.5x of the bare loop.
+// sees, taken at the end of the engine's frames, from the same place, with the interface the
+// player sees over them (BareInterface: the game's last interface triangles and pictures, the
+// small map's picture among them, so the bare loop draws the map once). Under xvfb-run this
+// is Mesa's software rasteriser; the goal is the game within 1.5x of the bare loop. It also
+// prints where a game frame goes, pass by pass, and checks that a frame with the map pictures
+// kept is the same as one with them drawn afresh.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" glacivar_bench_gameplay_render [seconds]
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,10 +29,13 @@
 #include "app/WindowLoop.h"
 #include "bench/city/BareCityRenderer.h"
 #include "bench/city/CityDrawList.h"
+#include "bench/gameplay/BareInterface.h"
 #include "core/GameLayers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/PassTimes.h"
+#include "platform/runtime/FrameTimers.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -85,7 +94,43 @@ struct Level {
     double bareMs = 0.0;
     int engineDraws = 0;
     int bareDraws = 0;
+    int picturesKept = 0;      // map pictures the last frame left as they were
+    bool keptMatches = false;  // the screen with kept map pictures equals a fresh drawing
+    double cityOnlyMs = 0.0;   // the bare loop without the interface
+    // Where a game frame goes, from a second, timed run: the runtime's frame without its
+    // rendering step, then the renderer pass by pass (each pass ended by a glFinish).
+    double simulationMs = 0.0;
+    std::array<double, engine::PassTimes::kPasses> passMs{};
 };
+
+// Frames with the runtime's and the renderer's timers on: what the frame spends outside
+// drawing, and in each of the renderer's passes.
+void TimeParts(engine::Runtime& rt, app::GameWindow& window, Level& level, int frames) {
+    engine::FrameTimers& timers = rt.frameTimers();
+    engine::PassTimes& passes = window.renderer().passTimes();
+    timers.Reset();
+    passes.Reset();
+    timers.SetEnabled(true);
+    passes.SetEnabled(true);
+    for (int i = 0; i < frames; ++i) {
+        window.PumpEvents();
+        rt.Frame(kStep);
+        window.Present();
+        window.renderer().gl().Finish();
+    }
+    timers.SetEnabled(false);
+    passes.SetEnabled(false);
+    double simulation = 0.0;
+    for (size_t p = 0; p < engine::FrameTimers::kPhases; ++p) {
+        if (static_cast<engine::FramePhase>(p) != engine::FramePhase::Rendering) {
+            simulation += timers.Seconds(static_cast<engine::FramePhase>(p));
+        }
+    }
+    level.simulationMs = simulation * 1000.0 / std::max<double>(1.0, timers.frames());
+    for (size_t p = 0; p < engine::PassTimes::kPasses; ++p) {
+        level.passMs[p] = passes.MsPerFrame(static_cast<engine::RenderPass>(p));
+    }
+}
 
 }  // namespace
 
@@ -100,6 +145,7 @@ int main(int argc, char** argv) {
     std::vector<Level> levels(3);
     bench::CityDrawList list;
     bench::CityView view;
+    bench::InterfaceFrame hud;
     {
         app::Options options;
         options.mode = app::RunMode::Window;
@@ -146,6 +192,18 @@ int main(int argc, char** argv) {
                 window->renderer().gl().Finish();
             });
             levels[static_cast<size_t>(q)].engineDraws = window->renderer().stats().drawCalls;
+            levels[static_cast<size_t>(q)].picturesKept =
+                static_cast<int>(window->renderer().stats().picturesKept);
+            TimeParts(rt, *window, levels[static_cast<size_t>(q)], 30);
+            // The same frame twice, keeping the map pictures and drawing them afresh.
+            std::vector<uint8_t> kept, fresh;
+            window->renderer().DrawFrame(rt);
+            window->renderer().ReadPixels(kept);
+            window->renderer().keepPictures = false;
+            window->renderer().DrawFrame(rt);
+            window->renderer().ReadPixels(fresh);
+            window->renderer().keepPictures = true;
+            levels[static_cast<size_t>(q)].keptMatches = !kept.empty() && kept == fresh;
             if (const char* pictures = std::getenv("GLACIVAR_BENCH_PICTURES")) {
                 window->SaveScreenshot(std::string(pictures) + "/gameplay-q" + std::to_string(q) +
                                        ".png");
@@ -160,6 +218,8 @@ int main(int argc, char** argv) {
         view.nearClip = camera->nearClipPlane;
         view.farClip = camera->farClipPlane;
         list = bench::CityDrawList::From(rt, camera->cullingMask & kGameplayMask);
+        window->renderer().DrawFrame(rt);
+        hud = bench::InterfaceFrame::From(window->renderer());
         window.reset();
     }
     for (int q = 0; q < 3; ++q) {
@@ -173,20 +233,51 @@ int main(int argc, char** argv) {
             bare.picturePath =
                 std::string(pictures) + "/gameplay-bare-q" + std::to_string(q) + ".png";
         }
-        levels[static_cast<size_t>(q)].bareMs = MsPerFrame(seconds, [&] { bare.Frame(view); });
-        levels[static_cast<size_t>(q)].bareDraws = bare.drawCalls;
+        Level& level = levels[static_cast<size_t>(q)];
+        level.cityOnlyMs = MsPerFrame(seconds, [&] { bare.Frame(view); });
+        // The player sees the interface over the city: the bare loop draws it too.
+        bench::BareInterface interface(hud);
+        if (!interface.Open(bare.gl())) {
+            Fail("the bare interface did not build");
+        }
+        bare.overlay = [&](int width, int height) { interface.Draw(width, height); };
+        if (const char* pictures = std::getenv("GLACIVAR_BENCH_PICTURES")) {
+            bare.picturePath =
+                std::string(pictures) + "/gameplay-bare-ui-q" + std::to_string(q) + ".png";
+        }
+        level.bareMs = MsPerFrame(seconds, [&] { bare.Frame(view); });
+        level.bareDraws = bare.drawCalls + interface.drawCalls;
+        interface.Release();
     }
     fs::remove_all(dir);
 
     std::printf("free roaming at 1280x720, the game against the bare loop on the same meshes\n");
-    std::printf("%-8s %18s %18s %7s %10s\n", "quality", "game ms (fps)", "bare ms (fps)", "ratio",
-                "draws g/b");
+    std::printf("and the same interface (the city alone: without the interface)\n");
+    std::printf("%-8s %18s %18s %7s %10s %12s %6s %5s\n", "quality", "game ms (fps)",
+                "bare ms (fps)", "ratio", "draws g/b", "city alone", "ratio", "maps");
     for (int q = 0; q < 3; ++q) {
         const Level& l = levels[static_cast<size_t>(q)];
-        std::printf("q%-7d %8.2f (%5.1f)    %8.2f (%5.1f)    %5.2f  %4d/%4d\n", q, l.engineMs,
-                    1000.0 / l.engineMs, l.bareMs, 1000.0 / l.bareMs, l.engineMs / l.bareMs,
-                    l.engineDraws, l.bareDraws);
+        std::printf("q%-7d %8.2f (%5.1f)    %8.2f (%5.1f)    %5.2f  %4d/%4d %9.2f ms %6.2f %5s\n",
+                    q, l.engineMs, 1000.0 / l.engineMs, l.bareMs, 1000.0 / l.bareMs,
+                    l.engineMs / l.bareMs, l.engineDraws, l.bareDraws, l.cityOnlyMs,
+                    l.engineMs / l.cityOnlyMs, l.keptMatches ? "same" : "DIFF");
     }
-    std::printf("goal: the game within 1.5x of the bare loop\n");
+    std::printf(
+        "goal: the game within 1.5x of the bare loop; maps: the screen with the kept map\n"
+        "picture is the same as with the map drawn afresh\n");
+    std::printf("\nwhere a game frame goes, ms (timed apart, each pass ended by a glFinish)\n");
+    std::printf("%-8s %6s %10s", "quality", "kept", "simulation");
+    for (size_t p = 0; p < engine::PassTimes::kPasses; ++p) {
+        std::printf(" %15s", engine::RenderPassName(static_cast<engine::RenderPass>(p)));
+    }
+    std::printf("\n");
+    for (int q = 0; q < 3; ++q) {
+        const Level& l = levels[static_cast<size_t>(q)];
+        std::printf("q%-7d %6d %10.2f", q, l.picturesKept, l.simulationMs);
+        for (const double ms : l.passMs) {
+            std::printf(" %15.2f", ms);
+        }
+        std::printf("\n");
+    }
     return 0;
 }

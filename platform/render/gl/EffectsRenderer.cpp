@@ -173,6 +173,20 @@ void EffectsRenderer::SetFog(const CameraView& view, int mode) {
     gl_->Uniform1i(fogMode_, view.fog ? mode : 0);
 }
 
+bool EffectsRenderer::DrawsAny(const CameraView& view, const RenderWorld& world) {
+    for (const LineRenderer* line : world.lines()) {
+        if (DrawsLayer(view, line->gameObject()->layer)) {
+            return true;
+        }
+    }
+    for (const ParticleSystem* system : world.particleSystems()) {
+        if (system->particleCount() > 0 && DrawsLayer(view, system->gameObject()->layer)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void EffectsRenderer::Draw(const CameraView& view, const RenderWorld& world,
                            const QualityLevel& quality, RenderStats& stats) {
     if (world.lines().empty() && world.particleSystems().empty()) {

@@ -25,6 +25,8 @@ public:
     void Release();
     void Draw(const CameraView& view, const RenderWorld& world, const QualityLevel& quality,
               RenderStats& stats);
+    // Whether Draw would draw any line or particle for this view.
+    static bool DrawsAny(const CameraView& view, const RenderWorld& world);
 
 private:
     void BuildLine(const CameraView& view, const LineRenderer& line);

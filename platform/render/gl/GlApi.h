@@ -71,6 +71,8 @@ namespace engine {
     X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                     \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                     \
     X(PFNGLTEXPARAMETERIVPROC, TexParameteriv)                   \
+    X(PFNGLGETTEXLEVELPARAMETERIVPROC, GetTexLevelParameteriv)   \
+    X(PFNGLGETTEXIMAGEPROC, GetTexImage)                         \
     X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                   \
     X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                 \
     X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)           \

@@ -107,18 +107,70 @@ CameraView GlRenderer::MakeView(Runtime& runtime, const Camera& camera, int widt
     return v;
 }
 
-void GlRenderer::DrawCamera(Runtime& runtime, const Camera& camera, GLuint fbo, int width,
-                            int height, bool allowShadows) {
+void GlRenderer::DrawCamera(Runtime& runtime, const CameraView& view, GLuint fbo,
+                            bool allowShadows) {
     const RenderWorld& world = RenderWorld::Of(runtime);
     const QualityLevel& quality = QualitySettings::Of(runtime).current();
     const RenderSettings& settings = RenderSettings::Of(runtime);
-    const CameraView view = MakeView(runtime, camera, width, height);
     const bool shadows = scene_.PrepareShadows(view, world, quality, allowShadows, stats_);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
-    gl_.Viewport(0, 0, width, height);
+    gl_.Viewport(0, 0, view.width, view.height);
     scene_.Draw(view, world, settings, quality, shadows, stats_);
     effects_.Draw(view, world, quality, stats_);
     stats_.cameras++;
+}
+
+void GlRenderer::DrawPicture(Runtime& runtime, const Camera& camera, const GpuTarget& target) {
+    const CameraView view = MakeView(runtime, camera, target.width, target.height);
+    PictureMemo* memo = nullptr;
+    for (PictureMemo& m : pictures_) {
+        if (m.target.lock() == camera.targetTexture) {
+            memo = &m;
+            break;
+        }
+    }
+    if (memo == nullptr) {
+        for (PictureMemo& m : pictures_) {
+            if (m.target.expired()) {
+                memo = &m;
+                break;
+            }
+        }
+        if (memo == nullptr) {
+            memo = &pictures_.emplace_back();
+        }
+        memo->target = camera.targetTexture;
+        memo->key.Clear();
+    }
+    // The picture is kept when the camera covers all of it and would draw the same meshes
+    // the same way into the same target. Lines and particles are drawn every time.
+    const RenderWorld& world = RenderWorld::Of(runtime);
+    const bool coversAll = camera.clearFlags == CameraClearFlags::SolidColor ||
+                           camera.clearFlags == CameraClearFlags::Skybox;
+    if (keepPictures && coversAll && !EffectsRenderer::DrawsAny(view, world)) {
+        scene_.DescribeView(view, world, RenderSettings::Of(runtime),
+                            QualitySettings::Of(runtime).current(), viewKey_);
+        viewKey_.Add(target.fbo);
+        viewKey_.Add(target.color);
+        if (memo->key.Matches(viewKey_)) {
+            stats_.picturesKept++;
+            return;
+        }
+        std::swap(memo->key, viewKey_);
+    } else {
+        memo->key.Clear();
+    }
+    DrawCamera(runtime, view, target.fbo, false);
+}
+
+void GlRenderer::EndPass(RenderPass pass) {
+    if (!passTimes_.enabled()) {
+        return;
+    }
+    gl_.Finish();
+    const PassTimes::Clock::time_point now = PassTimes::Clock::now();
+    passTimes_.Add(pass, now - passStart_);
+    passStart_ = now;
 }
 
 void GlRenderer::DrawFrame(Runtime& runtime) {
@@ -127,9 +179,15 @@ void GlRenderer::DrawFrame(Runtime& runtime) {
     }
     ++frames_;
     stats_ = {};
+    if (passTimes_.enabled()) {
+        gl_.Finish();
+        passStart_ = PassTimes::Clock::now();
+        passTimes_.CountFrame();
+    }
     RenderWorld& world = RenderWorld::Of(runtime);
     world.screenSize = {static_cast<float>(width_), static_cast<float>(height_)};
     scene_.GatherFrame(world);
+    EndPass(RenderPass::Gather);
 
     // Cameras drawing into textures first, then the screen cameras by depth; equal depths
     // keep the order in which they were enabled.
@@ -151,12 +209,14 @@ void GlRenderer::DrawFrame(Runtime& runtime) {
         }
         const GpuTarget* target = textures_.Target(cam->targetTexture);
         if (target != nullptr) {
-            DrawCamera(runtime, *cam, target->fbo, target->width, target->height, false);
+            DrawPicture(runtime, *cam, *target);
         }
     }
+    EndPass(RenderPass::MapCameras);
     // The interface is built once the cameras' pictures exist, so a picture shown for the
     // first time (a map just opened) is what its camera drew, not a blank.
     ui_->BeginFrame(runtime);
+    EndPass(RenderPass::InterfaceBuild);
 
     // The screen picture: black where no camera draws, as in the engine. It is drawn
     // offscreen so pictures of it never depend on the window being visible.
@@ -183,8 +243,10 @@ void GlRenderer::DrawFrame(Runtime& runtime) {
         if (blur != nullptr && blur->isActiveAndEnabled() && blur->strength > 0.0f) {
             offscreen = blur_.Target(width_, height_);
         }
-        DrawCamera(runtime, *cam, screen, width_, height_, true);
+        DrawCamera(runtime, MakeView(runtime, *cam, width_, height_), screen, true);
+        EndPass(RenderPass::ScreenCameras);
         ui_->DrawCanvases(runtime, cam, width_, height_, stats_);
+        EndPass(RenderPass::InterfaceDraw);
         if (offscreen != nullptr) {
             // The picture so far (this camera over the ones before it) is smeared back onto
             // the screen; the copy also resolves a multisampled screen.
@@ -193,6 +255,7 @@ void GlRenderer::DrawFrame(Runtime& runtime) {
             gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
                                 GL_NEAREST);
             blur_.Apply(screen, width_, height_, *blur, blurSamples);
+            EndPass(RenderPass::ScreenCameras);
         }
     }
     // The overlay interface goes on top of the smoothed picture, so its texts stay sharp.
@@ -205,10 +268,12 @@ void GlRenderer::DrawFrame(Runtime& runtime) {
             shown_ = smoothed;
         }
     }
+    EndPass(RenderPass::SmoothEdges);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, overlay);
     gl_.Viewport(0, 0, width_, height_);
     ui_->DrawCanvases(runtime, nullptr, width_, height_, stats_);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    EndPass(RenderPass::InterfaceDraw);
 
     if (frames_ % kSweepEveryFrames == 0) {
         meshes_.Sweep();
@@ -220,11 +285,16 @@ void GlRenderer::PresentToWindow(int windowWidth, int windowHeight) {
     if (!ready_ || picture().fbo == 0) {
         return;
     }
+    if (passTimes_.enabled()) {
+        gl_.Finish();
+        passStart_ = PassTimes::Clock::now();
+    }
     gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, picture().fbo);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl_.BlitFramebuffer(0, 0, picture().width, picture().height, 0, 0, windowWidth, windowHeight,
                         GL_COLOR_BUFFER_BIT, GL_LINEAR);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    EndPass(RenderPass::Present);
 }
 
 bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba) const {

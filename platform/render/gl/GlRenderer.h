@@ -11,9 +11,11 @@
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GpuMeshCache.h"
 #include "platform/render/gl/GpuTextureCache.h"
+#include "platform/render/gl/PassTimes.h"
 #include "platform/render/gl/RenderStats.h"
 #include "platform/render/gl/SceneRenderer.h"
 #include "platform/render/gl/SmoothEdgesPass.h"
+#include "platform/render/gl/ViewKey.h"
 #include "platform/runtime/RuntimeSystem.h"
 
 namespace engine {
@@ -45,6 +47,8 @@ public:
 
     // When false, the frame's rendering step draws nothing (DrawFrame still works).
     bool drawEveryFrame = true;
+    // When false, cameras drawing into textures draw every frame, changed or not (to compare).
+    bool keepPictures = true;
 
     FramePhase framePhase() const override { return FramePhase::Rendering; }
     void Render(Runtime& runtime) override;
@@ -59,13 +63,19 @@ public:
     bool SaveScreenshot(Runtime& runtime, const std::string& path);
 
     const RenderStats& stats() const { return stats_; }
+    // Time by pass, for benchmarks: switch on with passTimes().SetEnabled(true).
+    PassTimes& passTimes() { return passTimes_; }
     std::string rendererName() const;
     const GlApi& gl() const { return gl_; }
+    const UiRenderer& interface() const { return *ui_; }
 
 private:
     CameraView MakeView(Runtime& runtime, const Camera& camera, int width, int height) const;
-    void DrawCamera(Runtime& runtime, const Camera& camera, GLuint fbo, int width, int height,
-                    bool allowShadows);
+    void DrawCamera(Runtime& runtime, const CameraView& view, GLuint fbo, bool allowShadows);
+    // A camera drawing into a texture: drawn only when its picture would change.
+    void DrawPicture(Runtime& runtime, const Camera& camera, const GpuTarget& target);
+    // With the pass timers on: waits for the GPU and adds the time since the last pass ended.
+    void EndPass(RenderPass pass);
 
     GlApi gl_;
     bool ready_ = false;
@@ -84,7 +94,16 @@ private:
     const GpuTarget* shown_ = nullptr;
     std::unique_ptr<UiRenderer> ui_;
     RenderStats stats_;
+    PassTimes passTimes_;
+    PassTimes::Clock::time_point passStart_;
     std::vector<Camera*> order_;
+    // What was last drawn into each camera texture, and the key of the frame being drawn.
+    struct PictureMemo {
+        std::weak_ptr<RenderTexture> target;
+        ViewKey key;
+    };
+    std::vector<PictureMemo> pictures_;
+    ViewKey viewKey_;
     uint64_t frames_ = 0;
 };
 

@@ -23,6 +23,7 @@ public:
     void Release();
 
     std::vector<StreamVertex>& vertices() { return vertices_; }
+    const std::vector<StreamVertex>& vertices() const { return vertices_; }
     void Clear() { vertices_.clear(); }
     // Uploads the vertices and draws them as triangles from first, count vertices.
     void Upload();

@@ -31,6 +31,7 @@ public:
     const Glyph* Get(int face, int pixelSize, uint32_t glyph);
     // Sends newly packed glyphs to the GPU; returns the texture.
     GLuint Upload();
+    GLuint texture() const { return texture_; }
 
 private:
     static constexpr int kSize = 2048;  // room for a screen of CJK text at large sizes

@@ -10,6 +10,7 @@ struct RenderStats {
     uint64_t triangles = 0;
     uint32_t cameras = 0;
     uint32_t visibleRenderers = 0;
+    uint32_t picturesKept = 0;  // camera textures left as they were: nothing in them changed
 };
 
 }  // namespace engine

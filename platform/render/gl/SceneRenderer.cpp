@@ -622,4 +622,81 @@ void SceneRenderer::Draw(const CameraView& view, const RenderWorld& world,
     gl.ActiveTexture(GL_TEXTURE0);
 }
 
+void SceneRenderer::DescribeItem(const DrawItem& item, ViewKey& key) const {
+    const Renderer& r = *instances_[item.instance].renderer;
+    key.Hold(r.meshPtr());
+    key.Add(r.mesh()->version());
+    key.Add(item.indexStart);
+    key.Add(item.indexCount);
+    key.Add(static_cast<uint32_t>(item.variant));
+    key.Add(item.receiveShadows);
+    key.Add(instances_[item.instance].model);
+    const Material& m = *item.material;
+    if (&m == &defaultMaterial_) {
+        key.Add(static_cast<const void*>(&m));
+    } else {
+        for (const std::shared_ptr<Material>& slot : r.materials) {
+            if (slot.get() == &m) {
+                key.Hold(slot);
+                break;
+            }
+        }
+    }
+    key.Add(static_cast<int>(m.shader));
+    key.Add(static_cast<int>(m.blendMode));
+    key.Add(m.color);
+    key.Hold(m.mainTexture);
+    key.Add(m.mainTexture ? m.mainTexture->version() : 0u);
+    key.Add(m.textureScale);
+    key.Add(m.textureOffset);
+    key.Add(m.smoothness);
+    key.Add(m.emission);
+    key.Add(m.rimColor);
+    key.Add(m.rimPower);
+}
+
+void SceneRenderer::DescribeView(const CameraView& view, const RenderWorld& world,
+                                 const RenderSettings& settings, const QualityLevel& quality,
+                                 ViewKey& key) {
+    key.Clear();
+    const Camera& cam = *view.camera;
+    key.Add(view.viewProjection);
+    key.Add(view.position);
+    key.Add(view.forward);
+    key.Add(view.right);
+    key.Add(view.up);
+    key.Add(view.width);
+    key.Add(view.height);
+    key.Add(view.orthographic);
+    key.Add(view.fog);
+    key.Add(view.fogColor);
+    key.Add(view.fogStart);
+    key.Add(view.fogEnd);
+    key.Add(view.cullingMask);
+    key.Add(static_cast<int>(cam.clearFlags));
+    key.Add(cam.backgroundColor);
+    key.Add(quality.depthPrepass);
+    if (const Light* sun = world.sun()) {
+        key.Add(sun->transform()->forward());
+        key.Add(sun->color);
+        key.Add(sun->intensity);
+        key.Add(sun->shadowStrength);
+        key.Add(static_cast<int>(sun->shadows));
+    } else {
+        key.Add(false);
+    }
+    key.Add(settings.skyTopColor);
+    key.Add(settings.skyHorizonColor);
+    key.Add(settings.groundColor);
+    key.Add(settings.ambientIntensity);
+    CollectItems(view, false);
+    for (const DrawItem& item : opaque_) {
+        DescribeItem(item, key);
+    }
+    key.Add(0xFFFFFFFFu);  // where the see-through ones start
+    for (const DrawItem& item : transparent_) {
+        DescribeItem(item, key);
+    }
+}
+
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "platform/render/gl/GpuTextureCache.h"
 #include "platform/render/gl/RenderStats.h"
 #include "platform/render/gl/ShadowMap.h"
+#include "platform/render/gl/ViewKey.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ public:
     // The clear (or the sky) and every mesh, into the bound target.
     void Draw(const CameraView& view, const RenderWorld& world, const RenderSettings& settings,
               const QualityLevel& quality, bool shadows, RenderStats& stats);
+    // Writes into `key` everything Draw without shadows would read for this view: the
+    // camera, the light and sky, and each mesh it would draw with its placement and material.
+    void DescribeView(const CameraView& view, const RenderWorld& world,
+                      const RenderSettings& settings, const QualityLevel& quality, ViewKey& key);
 
 private:
     struct Instance {
@@ -104,6 +109,7 @@ private:
                       RenderStats& stats);
     void ApplyMaterial(const Variant& v, const Material& m);
     void CollectItems(const CameraView& view, bool shadows);
+    void DescribeItem(const DrawItem& item, ViewKey& key) const;
     void UpdateSkyGradient(const RenderSettings& settings);
 
     const GlApi* gl_ = nullptr;

@@ -101,6 +101,10 @@ void UiRenderer::BeginFrame(Runtime& runtime) {
     }
 }
 
+GLuint UiRenderer::TextureOf(const Batch& batch) const {
+    return batch.texture == kAtlasTexture ? atlas_.texture() : batch.texture;
+}
+
 void UiRenderer::DrawCanvases(Runtime& /*runtime*/, const Camera* camera, int width, int height,
                               RenderStats& stats) {
     const void* key = camera;

@@ -30,13 +30,20 @@ public:
     void DrawCanvases(Runtime& runtime, const Camera* camera, int width, int height,
                       RenderStats& stats);
 
-private:
+    // A run of the frame's triangles drawn with one texture.
     struct Batch {
         const void* camera;  // null for the overlay canvases
         GLuint texture;
         size_t first;
         size_t count;
     };
+    // The frame's triangles and batches, as built by BeginFrame (benchmarks replay them).
+    const std::vector<StreamVertex>& vertices() const { return stream_.vertices(); }
+    const std::vector<Batch>& batches() const { return batches_; }
+    // The texture a batch is drawn with.
+    GLuint TextureOf(const Batch& batch) const;
+
+private:
     void AddBatch(const void* camera, GLuint texture, size_t first, size_t count);
 
     const GlApi* gl_ = nullptr;

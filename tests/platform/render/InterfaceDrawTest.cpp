@@ -1,7 +1,13 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "platform/input/Input.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/services/DeviceServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -231,6 +237,82 @@ TEST_F(InterfaceTest, TheScreenSaverFollowsTheGamesScreenSetting) {
     device.sleepTimeout = SleepTimeout::SystemSetting;
     window->PumpEvents();
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
+// A camera drawing into a picture (a map) draws again only when what it shows changed; the
+// picture on screen is what it would have drawn either way.
+TEST_F(InterfaceTest, ACameraPictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+    constexpr int kMapLayer = 9;
+    camera->cullingMask = ~(1u << kMapLayer);
+    GameObject* eye = runtime.CreateObject("MapCamera");
+    eye->transform()->SetPosition({100, 1, -6});
+    auto* mapCamera = eye->AddComponent<Camera>();
+    mapCamera->orthographic = true;
+    mapCamera->orthographicSize = 2.0f;
+    mapCamera->clearFlags = CameraClearFlags::SolidColor;
+    mapCamera->backgroundColor = Color::blue();
+    mapCamera->cullingMask = 1u << kMapLayer;
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    mapCamera->targetTexture = target;
+    RenderWorld::Of(runtime).SetPicture("MapPicture", target);
+    Rect("Map", {0, 0}, {60, 60}, Color::white())->sprite = {"MapPicture", {64, 64}};
+
+    GameObject* box = Box({100, 1, 0}, Color::white());
+    box->layer = kMapLayer;
+    auto* renderer = box->GetComponent<MeshRenderer>();
+    renderer->SetMaterial(Material::Unlit(Color::red()));
+    LineRenderer* line = nullptr;
+
+    const Color yellow{1.0f, 1.0f, 0.0f, 1.0f};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool kept;
+        Color shown;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [] {}, false, Color::red()},
+        {"nothing changed", [] {}, true, Color::red()},
+        {"nothing changed again", [] {}, true, Color::red()},
+        {"the material recoloured", [&] { renderer->material()->color = Color::green(); }, false,
+         Color::green()},
+        {"the box moved out of view",
+         [&] {
+             box->transform()->SetPosition({200, 1, 0});
+         },
+         false, Color::blue()},
+        {"the box back",
+         [&] {
+             box->transform()->SetPosition({100, 1, 0});
+         },
+         false, Color::green()},
+        {"another material", [&] { renderer->SetMaterial(Material::Unlit(yellow)); }, false,
+         yellow},
+        {"the camera moved",
+         [&] {
+             eye->transform()->SetPosition({100.2f, 1, -6});
+         },
+         false, yellow},
+        {"the picture resized", [&] { target->SetSize(32, 32); }, false, yellow},
+        {"still", [] {}, true, yellow},
+        {"a line on the map",
+         [&] {
+             GameObject* o = runtime.CreateObject("Route");
+             o->layer = kMapLayer;
+             line = o->AddComponent<LineRenderer>();
+             line->SetPositions({{98, 3, 0}, {102, 3, 0}});
+         },
+         false, yellow},
+        {"lines draw every frame", [] {}, false, yellow},
+        {"the line gone", [&] { line->SetEnabled(false); }, false, yellow},
+        {"still without it", [] {}, true, yellow},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Draw();
+        EXPECT_EQ(window->renderer().stats().picturesKept, step.kept ? 1u : 0u) << step.what;
+        EXPECT_LE(AtCanvas({0, 0}).DistanceTo(step.shown), 2) << step.what;
+    }
 }
 
 }  // namespace
