@@ -7,10 +7,16 @@ namespace engine {
 namespace {
 
 constexpr float kSideReach = 1.1f;
+// Below this many movers looking at all of them is as quick.
+constexpr size_t kSortFrom = 16;
 
 }  // namespace
 
 void TrafficSpacing::Reserve(size_t count) {
+    all_.reserve(count);
+    byX_.reserve(count);
+    sortedX_.reserve(count);
+    nearby_.reserve(count);
     movers_.reserve(count);
     blockers_.reserve(count);
     gaps_.reserve(count);
@@ -32,11 +38,61 @@ int TrafficSpacing::Add(const Mover& mover) {
     return static_cast<int>(movers_.size()) - 1;
 }
 
-int TrafficSpacing::Ahead(int i, float& gap) const {
+bool TrafficSpacing::SortAlongX() {
+    byX_.clear();
+    for (size_t j = 0; j < movers_.size(); ++j) {
+        const Vector3& p = movers_[j].position;
+        if (!std::isfinite(p.x) || !std::isfinite(p.z)) {
+            return false;
+        }
+        byX_.push_back(static_cast<int>(j));
+    }
+    std::sort(byX_.begin(), byX_.end(), [this](int a, int b) {
+        const float xa = movers_[static_cast<size_t>(a)].position.x;
+        const float xb = movers_[static_cast<size_t>(b)].position.x;
+        return xa < xb || (xa == xb && a < b);
+    });
+    sortedX_.clear();
+    for (const int j : byX_) {
+        sortedX_.push_back(movers_[static_cast<size_t>(j)].position.x);
+    }
+    return true;
+}
+
+bool TrafficSpacing::Nearby(int i, float reach) {
+    // Whatever Ahead can pick lies less than `along + across` from the driver, scaled by its
+    // heading's length: along is at most lookAhead plus the other's radius, across at most
+    // the lane and a car's half-width. A little extra covers rounding.
+    const Mover& self = movers_[static_cast<size_t>(i)];
+    const float heading =
+        std::sqrt(self.heading.x * self.heading.x + self.heading.z * self.heading.z);
+    if (!(heading > 0.5f)) {
+        return false;
+    }
+    const float r = (lookAhead + reach + halfWidth + kSideReach) / heading * 1.01f + 0.01f;
+    if (!std::isfinite(r)) {
+        return false;
+    }
+    const auto first = std::lower_bound(sortedX_.begin(), sortedX_.end(), self.position.x - r);
+    const auto last = std::upper_bound(first, sortedX_.end(), self.position.x + r);
+    nearby_.clear();
+    for (auto it = first; it != last; ++it) {
+        const int j = byX_[static_cast<size_t>(it - sortedX_.begin())];
+        if (std::fabs(movers_[static_cast<size_t>(j)].position.z - self.position.z) <= r) {
+            nearby_.push_back(j);
+        }
+    }
+    // The nearest is taken in listed order, as when looking at every mover.
+    std::sort(nearby_.begin(), nearby_.end());
+    return true;
+}
+
+int TrafficSpacing::Ahead(int i, const int* candidates, size_t count, float& gap) const {
     const Mover& self = movers_[static_cast<size_t>(i)];
     int nearest = -1;
     float best = lookAhead;
-    for (size_t j = 0; j < movers_.size(); ++j) {
+    for (size_t k = 0; k < count; ++k) {
+        const auto j = static_cast<size_t>(candidates[k]);
         if (static_cast<int>(j) == i) {
             continue;
         }
@@ -64,10 +120,21 @@ int TrafficSpacing::Ahead(int i, float& gap) const {
 
 void TrafficSpacing::Solve() {
     const int n = count();
+    all_.clear();
+    float reach = 0.0f;  // the largest radius
+    for (int j = 0; j < n; ++j) {
+        all_.push_back(j);
+        reach = std::max(reach, movers_[static_cast<size_t>(j)].radius);
+    }
+    const bool sorted = movers_.size() >= kSortFrom && std::isfinite(reach) && SortAlongX();
     for (int i = 0; i < n; ++i) {
         float g = lookAhead;
-        blockers_[static_cast<size_t>(i)] =
-            movers_[static_cast<size_t>(i)].cruiseSpeed > 0.0f ? Ahead(i, g) : -1;
+        int b = -1;
+        if (movers_[static_cast<size_t>(i)].cruiseSpeed > 0.0f) {
+            b = sorted && Nearby(i, reach) ? Ahead(i, nearby_.data(), nearby_.size(), g)
+                                           : Ahead(i, all_.data(), all_.size(), g);
+        }
+        blockers_[static_cast<size_t>(i)] = b;
         gaps_[static_cast<size_t>(i)] = g;
     }
     for (int i = 0; i < n; ++i) {

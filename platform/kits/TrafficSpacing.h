@@ -14,7 +14,9 @@ namespace engine {
 // speed it may drive at: its cruise speed with a clear road, less as the gap closes, nothing
 // at minGap. Two drivers that each see the other ahead (at a crossing) do not both wait: the
 // one listed first goes on.
-// Works in place on lists reserved up front, so a step allocates nothing.
+// Works in place on lists reserved up front, so a step allocates nothing. A driver only looks
+// at the movers whose position along the east-west axis lies within its reach (the list is
+// sorted by it once a step), which gives the same answers as looking at all of them.
 class TrafficSpacing {
 public:
     struct Mover {
@@ -43,12 +45,22 @@ public:
     float allowedSpeed(int i) const { return speeds_[static_cast<size_t>(i)]; }
 
 private:
-    int Ahead(int i, float& gap) const;
+    // The nearest mover in the way of driver i among those listed in candidates (ascending).
+    int Ahead(int i, const int* candidates, size_t count, float& gap) const;
+    // Lists in nearby_ the movers that may be in the way of driver i, in listed order; false
+    // when the driver has to look at every mover.
+    bool Nearby(int i, float reach);
+    // Sorts the movers by x; false when a position is not finite (the sort needs an order).
+    bool SortAlongX();
 
     std::vector<Mover> movers_;
     std::vector<int> blockers_;
     std::vector<float> gaps_;
     std::vector<float> speeds_;
+    std::vector<int> all_;  // 0 .. n-1
+    std::vector<int> byX_;  // mover indices sorted by x
+    std::vector<float> sortedX_;
+    std::vector<int> nearby_;
 };
 
 }  // namespace engine

@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-// Steering looks this many corners ahead: enough to see the end of most short legs.
-constexpr int kLookAheadCorners = 4;
-
 Vector3 ToVector(const float* p) {
     return {p[0], p[1], p[2]};
 }
@@ -22,8 +19,7 @@ float Distance(const float* a, const float* b) {
 
 }  // namespace
 
-NavAgentSim::NavAgentSim(int maxPathPolygons) {
-    corridor_.init(maxPathPolygons);
+NavAgentSim::NavAgentSim(int maxPathPolygons) : corridor_(maxPathPolygons) {
     corners_.reserve(32);
     route_.reserve(32);
     routeLength_.reserve(32);
@@ -36,7 +32,9 @@ bool NavAgentSim::Place(NavQueryContext& ctx, const Vector3& position, const Vec
         return false;
     }
     const float p[3] = {nearest.x, nearest.y, nearest.z};
-    corridor_.reset(ref, p);
+    corridor_.ForgetMesh();  // the mesh may be a new one
+    corridor_.Reset(ref, p);
+    Touched();
     position_ = nearest;
     velocity_ = {};
     placed_ = true;
@@ -53,13 +51,15 @@ void NavAgentSim::Unplace() {
     velocity_ = {};
     status_ = NavMeshPathStatus::PathInvalid;
     const float p[3] = {position_.x, position_.y, position_.z};
-    corridor_.reset(0, p);
+    corridor_.ForgetMesh();
+    corridor_.Reset(0, p);
+    Touched();
     ForgetRoute();
 }
 
 void NavAgentSim::MoveTo(NavQueryContext& ctx, const Vector3& target) {
     const float p[3] = {target.x, target.y, target.z};
-    corridor_.movePosition(p, ctx.query(), ctx.filter());
+    Slide(ctx, p);
     position_ = ToVector(corridor_.getPos());
     ForgetRoute();
 }
@@ -67,7 +67,8 @@ void NavAgentSim::MoveTo(NavQueryContext& ctx, const Vector3& target) {
 void NavAgentSim::ApplyPath(const dtPolyRef* path, int count, const Vector3& end,
                             NavMeshPathStatus status) {
     const float e[3] = {end.x, end.y, end.z};
-    corridor_.setCorridor(e, path, count);
+    corridor_.SetCorridor(e, path, count);
+    Touched();
     hasPath_ = true;
     status_ = status;
     ForgetRoute();
@@ -76,7 +77,8 @@ void NavAgentSim::ApplyPath(const dtPolyRef* path, int count, const Vector3& end
 void NavAgentSim::ClearPath() {
     if (placed_) {
         const float p[3] = {position_.x, position_.y, position_.z};
-        corridor_.reset(corridor_.getFirstPoly(), p);
+        corridor_.Reset(corridor_.getFirstPoly(), p);
+        Touched();
     }
     hasPath_ = false;
     status_ = NavMeshPathStatus::PathInvalid;
@@ -89,11 +91,9 @@ void NavAgentSim::Step(NavQueryContext& ctx, const NavAgentSteering& steering, f
         velocity_ = {};
         return;
     }
-    float corners[kLookAheadCorners * 3];
-    unsigned char flags[kLookAheadCorners];
-    dtPolyRef polys[kLookAheadCorners];
-    const int n =
-        corridor_.findCorners(corners, flags, polys, kLookAheadCorners, ctx.query(), ctx.filter());
+    const int n = FindCorners(ctx);
+    const float* corners = cornerVerts_;
+    const unsigned char* flags = cornerFlags_;
     const Vector3 before = ToVector(corridor_.getPos());
     const float pos[3] = {before.x, before.y, before.z};
     if (n == 0) {
@@ -137,7 +137,7 @@ void NavAgentSim::Step(NavQueryContext& ctx, const NavAgentSteering& steering, f
 
     // 4. Slide along the mesh.
     const float target[3] = {pos[0] + move.x, pos[1], pos[2] + move.z};
-    corridor_.movePosition(target, ctx.query(), ctx.filter());
+    Slide(ctx, target);
     position_ = ToVector(corridor_.getPos());
     velocity_ = arrives || dt <= 0.0f ? Vector3{} : (position_ - before) / dt;
     Invalidate();
@@ -154,6 +154,21 @@ void NavAgentSim::Step(NavQueryContext& ctx, const NavAgentSteering& steering, f
         remainingKnown_ = true;
     }
     FollowRoute(corners);
+}
+
+int NavAgentSim::FindCorners(NavQueryContext& ctx) {
+    if (cornersAt_ != stamp_) {
+        cornerCount_ = corridor_.FindCorners(cornerVerts_, cornerFlags_, cornerPolys_,
+                                             kLookAheadCorners, ctx.query());
+        cornersAt_ = stamp_;
+    }
+    return cornerCount_;
+}
+
+void NavAgentSim::Slide(NavQueryContext& ctx, const float* target) {
+    if (corridor_.MovePosition(target, ctx.query(), ctx.filter())) {
+        Touched();
+    }
 }
 
 void NavAgentSim::FollowRoute(const float* nextCorner) {
@@ -186,8 +201,7 @@ void NavAgentSim::FollowRoute(const float* nextCorner) {
 
 void NavAgentSim::RebuildRoute(NavQueryContext& ctx) {
     route_.clear();
-    ctx.StraightPath(position_, ToVector(corridor_.getTarget()), corridor_.getPath(),
-                     corridor_.getPathCount(), route_);
+    ctx.StraightPath(corridor_, route_);
     routeLength_.assign(route_.size(), 0.0f);
     for (size_t i = route_.size(); i-- > 1;) {
         routeLength_[i - 1] = routeLength_[i] + Vector3::Distance(route_[i - 1], route_[i]);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <DetourPathCorridor.h>
-
 #include <vector>
 
+#include "platform/nav/NavCorridor.h"
 #include "platform/nav/NavMeshTypes.h"
 #include "platform/runtime/Vector3.h"
 
@@ -23,6 +22,11 @@ struct NavAgentSteering {
 // towards the destination and its velocity. Each step steers at the next string-pulled
 // corner, limits the change of velocity by the acceleration, brakes before the end when asked
 // to, and slides along the mesh surface. Seen only inside platform/nav.
+//
+// An agent at rest (held by a zero speed, or at the end of its path) costs almost nothing:
+// while its corridor and position stay as they were, the corners found last are still the
+// corners, and sliding by nothing from a point inside its polygon leaves everything as it is,
+// so neither query runs again.
 class NavAgentSim {
 public:
     explicit NavAgentSim(int maxPathPolygons);
@@ -58,6 +62,15 @@ public:
     bool queued = false;
 
 private:
+    // Steering looks this many corners ahead: enough to see the end of most short legs.
+    static constexpr int kLookAheadCorners = 4;
+
+    // Every change to the corridor or the position on it goes through here.
+    void Touched() { ++stamp_; }
+    // The corners ahead, string-pulled again only when the corridor changed.
+    int FindCorners(NavQueryContext& ctx);
+    // Slides the corridor's position to target.
+    void Slide(NavQueryContext& ctx, const float* target);
     void Invalidate() {
         remainingKnown_ = false;
         cornersKnown_ = false;
@@ -72,7 +85,13 @@ private:
     // distance from the lengths stored there.
     void FollowRoute(const float* nextCorner);
 
-    dtPathCorridor corridor_;
+    NavCorridor corridor_;
+    unsigned stamp_ = 1;      // counts the corridor's changes
+    unsigned cornersAt_ = 0;  // the stamp corners ahead were found at
+    int cornerCount_ = 0;
+    float cornerVerts_[kLookAheadCorners * 3];
+    unsigned char cornerFlags_[kLookAheadCorners];
+    dtPolyRef cornerPolys_[kLookAheadCorners];
     Vector3 position_;
     Vector3 velocity_;
     bool placed_ = false;

@@ -235,15 +235,18 @@ void NavMeshAgent::FollowTransform() {
 
 void NavMeshAgent::WriteTransform(float dt) {
     Transform* t = transform();
+    const Vector3 v = sim_->velocity();
+    const Vector3 flat{v.x, 0.0f, v.z};
+    const bool turns = updateRotation && flat.sqrMagnitude() > 1e-4f;
+    // Read before the position is set, which would have the world rotation worked out anew.
+    const Quaternion facing = turns ? t->rotation() : Quaternion::identity();
     if (updatePosition) {
         written_ = sim_->position() + Vector3::up() * baseOffset;
         t->SetPosition(written_);
     }
-    const Vector3 v = sim_->velocity();
-    const Vector3 flat{v.x, 0.0f, v.z};
-    if (updateRotation && flat.sqrMagnitude() > 1e-4f) {
+    if (turns) {
         const Quaternion goal = Quaternion::LookRotation(flat);
-        t->SetRotation(Quaternion::RotateTowards(t->rotation(), goal, angularSpeed * dt));
+        t->SetRotation(Quaternion::RotateTowards(facing, goal, angularSpeed * dt));
     }
 }
 

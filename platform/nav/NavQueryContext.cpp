@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/nav/NavCorridor.h"
+
 namespace engine {
 
 NavQueryContext::NavQueryContext(const NavMeshBuildSettings& settings)
@@ -80,6 +82,17 @@ void NavQueryContext::StraightPath(const Vector3& start, const Vector3& end, con
     int count = 0;
     query_->findStraightPath(s, e, path, pathCount, straight_.data(), straightFlags_.data(),
                              straightRefs_.data(), &count, static_cast<int>(straightFlags_.size()));
+    Append(count, out);
+}
+
+void NavQueryContext::StraightPath(NavCorridor& corridor, std::vector<Vector3>& out) {
+    const int count =
+        corridor.StraightPath(straight_.data(), straightFlags_.data(), straightRefs_.data(),
+                              static_cast<int>(straightFlags_.size()), query_);
+    Append(count, out);
+}
+
+void NavQueryContext::Append(int count, std::vector<Vector3>& out) const {
     for (int i = 0; i < count; ++i) {
         out.push_back({straight_[i * 3], straight_[i * 3 + 1], straight_[i * 3 + 2]});
     }

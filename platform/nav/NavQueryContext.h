@@ -13,6 +13,8 @@ namespace engine {
 // The Detour query state every navigation operation shares: the mesh, one query object, the
 // filter and scratch buffers sized once, so per-frame work allocates nothing. Seen only
 // inside platform/nav.
+class NavCorridor;
+
 class NavQueryContext {
 public:
     explicit NavQueryContext(const NavMeshBuildSettings& settings);
@@ -40,8 +42,13 @@ public:
     // The string-pulled corners of a polygon path from start to end, appended to out.
     void StraightPath(const Vector3& start, const Vector3& end, const dtPolyRef* path,
                       int pathCount, std::vector<Vector3>& out);
+    // The same for an agent's corridor from its position, with the portals it keeps.
+    void StraightPath(NavCorridor& corridor, std::vector<Vector3>& out);
 
 private:
+    // Appends the first count points of the straight-path buffer to out.
+    void Append(int count, std::vector<Vector3>& out) const;
+
     const NavMeshBuildSettings& settings_;
     const dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;

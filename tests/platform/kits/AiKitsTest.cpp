@@ -1,6 +1,9 @@
 // The kits of armed people (noticing, shooting, punching, looking), traffic spacing, the hurt
 // flash and the helicopter's flight aids.
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "platform/anim/Animator.h"
 #include "platform/kits/AltitudeHold.h"
@@ -311,6 +314,76 @@ TEST(TrafficSpacingTest, TwoDriversWaitingForEachOtherDoNotBothWait) {
     EXPECT_EQ(spacing.allowedSpeed(0), 10.0f);
     EXPECT_EQ(spacing.blocker(1), 0);
     EXPECT_LT(spacing.allowedSpeed(1), 10.0f);
+}
+
+// A busy street: every driver gets the blocker, gap and speed it gets from looking at every
+// mover in turn, the nearest first-listed on a tie (as the spacing always did), whether the
+// movers are spread out, bunched at one spot, or heading along any way.
+TEST(TrafficSpacingTest, ACrowdGetsWhatLookingAtEveryMoverGives) {
+    // Looking at every mover, the plain way.
+    const auto ahead = [](const TrafficSpacing& s, const std::vector<TrafficSpacing::Mover>& all,
+                          size_t i, float& gap) {
+        int nearest = -1;
+        float best = s.lookAhead;
+        for (size_t j = 0; j < all.size(); ++j) {
+            const float dx = all[j].position.x - all[i].position.x;
+            const float dz = all[j].position.z - all[i].position.z;
+            const float along = dx * all[i].heading.x + dz * all[i].heading.z;
+            const float across = std::fabs(dx * all[i].heading.z - dz * all[i].heading.x);
+            if (j == i || along <= 0.0f || along - all[j].radius > best ||
+                across > s.halfWidth + std::min(all[j].radius, 1.1f)) {
+                continue;
+            }
+            if (along - all[i].radius - all[j].radius < best) {
+                best = along - all[i].radius - all[j].radius;
+                nearest = static_cast<int>(j);
+            }
+        }
+        gap = best;
+        return nearest;
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (const float spread : {400.0f, 60.0f, 4.0f}) {
+        std::vector<TrafficSpacing::Mover> all;
+        for (int k = 0; k < 300; ++k) {
+            const float yaw = unit(random) * 6.2831853f;
+            // Cars along the streets' two ways mostly, some at any angle, and people standing.
+            const float way = k % 3 == 0 ? yaw : std::round(yaw / 1.5707963f) * 1.5707963f;
+            const bool driver = k % 4 != 3;
+            all.push_back({{(unit(random) - 0.5f) * spread, 0.0f, (unit(random) - 0.5f) * spread},
+                           driver ? Vector3{std::sin(way), 0.0f, std::cos(way)} : Vector3{},
+                           driver ? 2.4f : 0.5f,
+                           driver ? 6.0f + 6.0f * unit(random) : 0.0f});
+        }
+        all.push_back({{all[0].position.x, 0.0f, all[0].position.z + 3.0f}, {}, 0.6f, 0.0f});
+        TrafficSpacing spacing;
+        spacing.Reserve(all.size());
+        for (const TrafficSpacing::Mover& m : all) {
+            spacing.Add(m);
+        }
+        spacing.Solve();
+        int blocked = 0;
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i].cruiseSpeed <= 0.0f) {
+                continue;
+            }
+            float gap = 0.0f;
+            int b = ahead(spacing, all, i, gap);
+            // Waiting for each other: the first listed goes on.
+            float otherGap = 0.0f;
+            if (b > static_cast<int>(i) && all[static_cast<size_t>(b)].cruiseSpeed > 0.0f &&
+                ahead(spacing, all, static_cast<size_t>(b), otherGap) == static_cast<int>(i)) {
+                b = -1;
+                gap = spacing.lookAhead;
+            }
+            const int m = static_cast<int>(i);
+            ASSERT_EQ(spacing.blocker(m), b) << "spread " << spread << ", driver " << i;
+            EXPECT_EQ(spacing.gap(m), gap);
+            blocked += b >= 0;
+        }
+        EXPECT_GT(blocked, 5) << "spread " << spread;
+    }
 }
 
 // The hurt flash and the flight aids ------------------------------------------------------------
