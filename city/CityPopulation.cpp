@@ -289,12 +289,15 @@ void CityPopulation::WakeSleepers(float radius) {
 
 void CityPopulation::PoseWalkers() {
     ++frames_;
-    if (!poseWalkers) {
-        return;
-    }
     for (WalkerSlot& slot : walkers_) {
         engine::Animator* animator = slot.animator.get();
         const engine::GameObject* o = slot.object.get();
+        if (!poseWalkers) {
+            if (animator != nullptr && animator->enabled()) {
+                animator->SetEnabled(false);
+            }
+            continue;
+        }
         if (animator == nullptr || !InPlay(o) || (slot.walk && slot.walk->CanMoveToPlayer)) {
             continue;  // a thrown walker's animator stays off
         }

@@ -69,7 +69,7 @@ public:
     // turn as often by the same distances.
     float fullAnimation = 30.0f;
     float thirdAnimation = 60.0f;
-    bool poseWalkers = true;  // false leaves the walkers' animators as someone else set them
+    bool poseWalkers = true;  // false keeps every walker's animator off, those who come later too
     uint64_t seed = 1;
 
     ObjectRef policeHelicopter;  // its Player is kept on the hero in use
