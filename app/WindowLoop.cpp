@@ -400,6 +400,10 @@ void GameWindow::Present() {
     SDL_GL_SwapWindow(window_);
 }
 
+void GameWindow::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}
+
 bool GameWindow::SaveScreenshot(const std::string& path) {
     return renderer_.SaveScreenshot(runtime_, path);
 }

@@ -90,6 +90,8 @@ public:
     void Handle(const SDL_Event& event);
     // Shows the frame the renderer drew.
     void Present();
+    // Makes the window's GL context current again (after a benchmark drew in another).
+    void MakeCurrent();
     // Draws the scene as it stands and writes a PNG of the window's drawable size.
     bool SaveScreenshot(const std::string& path);
 

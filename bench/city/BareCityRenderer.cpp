@@ -61,6 +61,7 @@ std::string Defines(const char* shading, bool shadows) {
 
 BareCityRenderer::~BareCityRenderer() {
     if (context_ != nullptr) {
+        MakeCurrent();
         shadow_.Release();
         smooth_.Release();
         for (engine::GlProgram* p : {&lit_, &litShadowed_, &glow_, &depth_, &prepass_, &sky_}) {
@@ -103,6 +104,10 @@ void BareCityRenderer::Upload(const CityDrawList::Item& item, Gpu& b) {
         gl_.VertexAttribDivisor(3 + i, 1);
     }
     gl_.BindVertexArray(0);
+}
+
+void BareCityRenderer::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
 }
 
 bool BareCityRenderer::Open() {

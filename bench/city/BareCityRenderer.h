@@ -36,6 +36,8 @@ public:
         : list_(list), quality_(quality), width_(width), height_(height) {}
     ~BareCityRenderer();
     bool Open();
+    // Makes this loop's GL context current (when another window's context drew between).
+    void MakeCurrent();
     // Draws one frame from the view, shows it and waits for the GPU.
     void Frame(const CityView& view);
     // When set, the next frame's picture is written there.

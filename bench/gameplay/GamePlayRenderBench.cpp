@@ -1,12 +1,13 @@
 // Frames of free roaming in a 1280x720 window at each quality level: the whole game (the
 // runtime's frame with the traffic, the walkers and the interface, the renderer, present)
 // against a bare OpenGL loop (BareCityRenderer) drawing the same meshes the gameplay camera
-// sees, taken at the end of the engine's frames, from the same place, with the interface the
-// player sees over them (BareInterface: the game's last interface triangles and pictures, the
-// small map's picture among them, so the bare loop draws the map once). Under xvfb-run this
-// is Mesa's software rasteriser; the goal is the game within 1.5x of the bare loop. It also
-// prints where a game frame goes, pass by pass, and checks that a frame with the map pictures
-// kept is the same as one with them drawn afresh.
+// sees, from the same place, with the interface the player sees over them (BareInterface:
+// the game's interface triangles and pictures, the small map's picture among them, so the
+// bare loop draws the map once). Under xvfb-run this is Mesa's software rasteriser; the goal
+// is the game within 1.5x of the bare loop. Both windows stay open and the loops take turns
+// in short slices, so changes in the machine's load fall on both alike. It also prints where
+// a game frame goes, pass by pass, and checks that a frame with the map pictures kept is the
+// same as one with them drawn afresh.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" glacivar_bench_gameplay_render [seconds]
 #include <time.h>
 #include <unistd.h>
@@ -74,20 +75,27 @@ double Now() {
     std::exit(1);
 }
 
-// Milliseconds a frame of `frame` over at least `seconds`, after a warm-up.
-template <class Frame>
-double MsPerFrame(double seconds, Frame frame) {
-    for (int i = 0; i < 20; ++i) {
-        frame();  // shaders, uploads
-    }
-    const double start = Now();
+// Time and frames of one of the loops, added up over the slices it ran.
+struct Stopwatch {
+    double seconds = 0.0;
     int frames = 0;
-    while (Now() - start < seconds || frames < 10) {
-        frame();
-        ++frames;
+
+    // Runs `frame` for at least `budget` seconds (and at least one frame).
+    template <class Frame>
+    void Run(double budget, Frame frame) {
+        const double start = Now();
+        do {
+            frame();
+            ++frames;
+        } while (Now() - start < budget);
+        seconds += Now() - start;
     }
-    return (Now() - start) * 1000.0 / frames;
-}
+    double ms() const { return frames > 0 ? seconds * 1000.0 / frames : 0.0; }
+};
+
+// The loops take turns in short slices, so a change in the machine's load while the
+// benchmark runs falls on all of them alike.
+constexpr int kRounds = 6;
 
 struct Level {
     double engineMs = 0.0;
@@ -183,33 +191,16 @@ int main(int argc, char** argv) {
             Fail("free roaming did not start: " + driver.failure());
         }
         window->renderer().drawEveryFrame = true;
-        for (int q = 0; q < 3; ++q) {
-            engine::QualitySettings::Of(rt).SetQualityLevel(q);
-            levels[static_cast<size_t>(q)].engineMs = MsPerFrame(seconds, [&] {
-                window->PumpEvents();
-                rt.Frame(kStep);
-                window->Present();
-                window->renderer().gl().Finish();
-            });
-            levels[static_cast<size_t>(q)].engineDraws = window->renderer().stats().drawCalls;
-            levels[static_cast<size_t>(q)].picturesKept =
-                static_cast<int>(window->renderer().stats().picturesKept);
-            TimeParts(rt, *window, levels[static_cast<size_t>(q)], 30);
-            // The same frame twice, keeping the map pictures and drawing them afresh.
-            std::vector<uint8_t> kept, fresh;
-            window->renderer().DrawFrame(rt);
-            window->renderer().ReadPixels(kept);
-            window->renderer().keepPictures = false;
-            window->renderer().DrawFrame(rt);
-            window->renderer().ReadPixels(fresh);
-            window->renderer().keepPictures = true;
-            levels[static_cast<size_t>(q)].keptMatches = !kept.empty() && kept == fresh;
-            if (const char* pictures = std::getenv("GLACIVAR_BENCH_PICTURES")) {
-                window->SaveScreenshot(std::string(pictures) + "/gameplay-q" + std::to_string(q) +
-                                       ".png");
-            }
+        const auto gameFrame = [&] {
+            window->PumpEvents();
+            rt.Frame(kStep);
+            window->Present();
+            window->renderer().gl().Finish();
+        };
+        for (int i = 0; i < 20; ++i) {
+            gameFrame();  // shaders, uploads, and the interface built
         }
-        // What the gameplay camera sees now, and from where.
+        // What the gameplay camera sees, from where, and the interface over it.
         engine::GameObject* eye = rt.Find("ThirdPersonCamera");
         const auto* camera = eye->GetComponent<engine::Camera>();
         view.position = eye->transform()->position();
@@ -218,36 +209,79 @@ int main(int argc, char** argv) {
         view.nearClip = camera->nearClipPlane;
         view.farClip = camera->farClipPlane;
         list = bench::CityDrawList::From(rt, camera->cullingMask & kGameplayMask);
-        window->renderer().DrawFrame(rt);
         hud = bench::InterfaceFrame::From(window->renderer());
+
+        const char* pictures = std::getenv("GLACIVAR_BENCH_PICTURES");
+        for (int q = 0; q < 3; ++q) {
+            Level& level = levels[static_cast<size_t>(q)];
+            engine::QualitySettings::Of(rt).SetQualityLevel(q);
+            engine::QualitySettings quality;
+            quality.SetQualityLevel(q);
+            bench::BareCityRenderer bare(list, quality.current(), kWidth, kHeight);
+            bench::BareInterface interface(hud);
+            if (!bare.Open() || !interface.Open(bare.gl())) {
+                Fail("the bare loop could not open its window");
+            }
+            // The player sees the interface over the city: the bare loop draws it too.
+            const auto withInterface = [&](int width, int height) {
+                interface.Draw(width, height);
+            };
+            const auto bareFrame = [&] { bare.Frame(view); };
+            for (int i = 0; i < 20; ++i) {
+                bareFrame();
+            }
+            window->MakeCurrent();
+            for (int i = 0; i < 20; ++i) {
+                gameFrame();
+            }
+            Stopwatch ours, full, city;
+            const double slice = seconds / kRounds;
+            for (int r = 0; r < kRounds; ++r) {
+                window->MakeCurrent();
+                ours.Run(slice, gameFrame);
+                bare.MakeCurrent();
+                bare.overlay = withInterface;
+                full.Run(slice, bareFrame);
+                bare.overlay = nullptr;
+                city.Run(slice, bareFrame);
+            }
+            level.engineMs = ours.ms();
+            level.bareMs = full.ms();
+            level.cityOnlyMs = city.ms();
+            if (pictures != nullptr) {
+                bare.picturePath =
+                    std::string(pictures) + "/gameplay-bare-q" + std::to_string(q) + ".png";
+                bareFrame();
+                bare.overlay = withInterface;
+                bare.picturePath =
+                    std::string(pictures) + "/gameplay-bare-ui-q" + std::to_string(q) + ".png";
+                bareFrame();
+            }
+            bare.overlay = withInterface;
+            bareFrame();
+            level.bareDraws = bare.drawCalls + interface.drawCalls;
+            interface.Release();
+
+            window->MakeCurrent();
+            gameFrame();
+            level.engineDraws = static_cast<int>(window->renderer().stats().drawCalls);
+            level.picturesKept = static_cast<int>(window->renderer().stats().picturesKept);
+            TimeParts(rt, *window, level, 30);
+            // The same frame twice, keeping the map pictures and drawing them afresh.
+            std::vector<uint8_t> kept, fresh;
+            window->renderer().DrawFrame(rt);
+            window->renderer().ReadPixels(kept);
+            window->renderer().keepPictures = false;
+            window->renderer().DrawFrame(rt);
+            window->renderer().ReadPixels(fresh);
+            window->renderer().keepPictures = true;
+            level.keptMatches = !kept.empty() && kept == fresh;
+            if (pictures != nullptr) {
+                window->SaveScreenshot(std::string(pictures) + "/gameplay-q" + std::to_string(q) +
+                                       ".png");
+            }
+        }
         window.reset();
-    }
-    for (int q = 0; q < 3; ++q) {
-        engine::QualitySettings quality;
-        quality.SetQualityLevel(q);
-        bench::BareCityRenderer bare(list, quality.current(), kWidth, kHeight);
-        if (!bare.Open()) {
-            Fail("the bare loop could not open its window");
-        }
-        if (const char* pictures = std::getenv("GLACIVAR_BENCH_PICTURES")) {
-            bare.picturePath =
-                std::string(pictures) + "/gameplay-bare-q" + std::to_string(q) + ".png";
-        }
-        Level& level = levels[static_cast<size_t>(q)];
-        level.cityOnlyMs = MsPerFrame(seconds, [&] { bare.Frame(view); });
-        // The player sees the interface over the city: the bare loop draws it too.
-        bench::BareInterface interface(hud);
-        if (!interface.Open(bare.gl())) {
-            Fail("the bare interface did not build");
-        }
-        bare.overlay = [&](int width, int height) { interface.Draw(width, height); };
-        if (const char* pictures = std::getenv("GLACIVAR_BENCH_PICTURES")) {
-            bare.picturePath =
-                std::string(pictures) + "/gameplay-bare-ui-q" + std::to_string(q) + ".png";
-        }
-        level.bareMs = MsPerFrame(seconds, [&] { bare.Frame(view); });
-        level.bareDraws = bare.drawCalls + interface.drawCalls;
-        interface.Release();
     }
     fs::remove_all(dir);
 
