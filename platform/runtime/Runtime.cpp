@@ -24,6 +24,7 @@ constexpr int kMaxCloseRounds = 8;
 }  // namespace
 
 Runtime::Runtime() : scheduler_(clock_) {
+    knownServices_.reserve(32);  // finds of the first frames do not allocate
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
     persistent_ = scenes_.back().get();
     // Objects made before the first scene load (tests, the app's boot) live here.
@@ -42,6 +43,7 @@ Runtime::~Runtime() {
         object.reset();
     }
     systems_.clear();
+    knownServices_.clear();
     services_.clear();
     while (!serviceOrder_.empty()) {
         serviceOrder_.pop_back();

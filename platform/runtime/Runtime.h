@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -145,15 +146,28 @@ public:
         T& ref = *service;
         services_[std::type_index(typeid(T))] = service;
         serviceOrder_.push_back(service);
+        knownServices_.clear();  // a service of a type found before may have been replaced
         if constexpr (std::is_base_of_v<RuntimeSystem, T>) {
             systems_.push_back(&ref);
         }
         return ref;
     }
+    // Components ask for services every frame: a type found before is known by the address
+    // of its type record, which spares hashing its name.
     template <class T>
     T* FindService() const {
+        const std::type_info* type = &typeid(T);
+        for (const KnownService& known : knownServices_) {
+            if (known.type == type) {
+                return static_cast<T*>(known.service);
+            }
+        }
         auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        if (it == services_.end()) {
+            return nullptr;
+        }
+        knownServices_.push_back({type, it->second.get()});
+        return static_cast<T*>(it->second.get());
     }
     template <class T>
     T& Service() const {
@@ -305,6 +319,11 @@ private:
 
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;  // freed last-added first
+    struct KnownService {
+        const std::type_info* type;
+        void* service;
+    };
+    mutable std::vector<KnownService> knownServices_;  // found before, in the order first asked
     std::vector<RuntimeSystem*> systems_;
     uint64_t transformChanges_ = 0;  // the clock of Transform::lastChange
     bool quitRequested_ = false;

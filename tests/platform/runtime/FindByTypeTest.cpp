@@ -95,5 +95,26 @@ TEST(TransformChanges, AnyChangeUpTheChainIsSeen) {
     EXPECT_EQ(t->lastChange(), seen);
 }
 
+// Services found before are known without a search; one added or replaced later is what the
+// next find gives.
+TEST(FindService, GivesWhatWasAddedLastEvenAfterEarlierFinds) {
+    struct Scoreboard {
+        int id;
+    };
+    struct Weather {};
+    Runtime rt;
+    EXPECT_EQ(rt.FindService<Scoreboard>(), nullptr);
+    Scoreboard& first = rt.AddService<Scoreboard>(Scoreboard{1});
+    EXPECT_EQ(rt.FindService<Scoreboard>(), &first);
+    EXPECT_EQ(rt.FindService<Scoreboard>(), &first);
+    Scoreboard& second = rt.AddService<Scoreboard>(Scoreboard{2});
+    ASSERT_EQ(rt.FindService<Scoreboard>(), &second);
+    EXPECT_EQ(rt.FindService<Scoreboard>()->id, 2);
+    EXPECT_EQ(rt.FindService<Weather>(), nullptr);
+    Weather& weather = rt.AddService<Weather>();
+    EXPECT_EQ(rt.FindService<Weather>(), &weather);
+    EXPECT_EQ(&rt.Service<Scoreboard>(), &second);
+}
+
 }  // namespace
 }  // namespace engine
