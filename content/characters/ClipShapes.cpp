@@ -11,6 +11,16 @@ namespace content::shapes {
 
 using namespace pose;
 
+namespace {
+
+// How far a knee folds as its leg swings through, from the cosine of the stride: only one
+// leg swings at a time, so the power is worked out for that one alone.
+float Fold(float c) {
+    return c > 0.0f ? std::pow(c, 1.4f) : 0.0f;
+}
+
+}  // namespace
+
 void Stride(engine::Pose& p, const Gait& g, float phase) {
     const float a = kTau * phase;
     const float s = std::sin(a);
@@ -22,8 +32,8 @@ void Stride(engine::Pose& p, const Gait& g, float phase) {
     const float centre = 0.5f * (g.thighForward - g.thighBack);
     const float leftThigh = centre + half * s;
     const float rightThigh = centre - half * s;
-    const float leftKnee = g.kneeStance + g.kneeSwing * std::pow(std::max(0.0f, c), 1.4f);
-    const float rightKnee = g.kneeStance + g.kneeSwing * std::pow(std::max(0.0f, -c), 1.4f);
+    const float leftKnee = g.kneeStance + g.kneeSwing * Fold(c);
+    const float rightKnee = g.kneeStance + g.kneeSwing * Fold(-c);
     Limb(p, kLeftThigh, leftThigh, 2.0f);
     Limb(p, kRightThigh, rightThigh, 2.0f);
     Knee(p, kLeftShin, leftKnee);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/anim/Animator.h"
 
@@ -44,7 +45,7 @@ float Length(const AnimationClip* clip) {
     return clip != nullptr && clip->length > 0.0f ? clip->length : 1.0f;
 }
 
-bool ConditionHolds(const AnimatorCondition& c, const std::vector<AnimatorParameter>& parameters) {
+bool ConditionHolds(const AnimatorCondition& c, std::span<const AnimatorParameter> parameters) {
     if (c.parameter < 0 || static_cast<size_t>(c.parameter) >= parameters.size()) {
         return false;
     }
@@ -72,9 +73,10 @@ bool ConditionHolds(const AnimatorCondition& c, const std::vector<AnimatorParame
 }
 
 // Every condition of a move holds. Tried a score of times a step, and most moves fail on
-// their first condition, so this stays small enough to inline.
+// their first condition, so this stays small enough to inline (the parameters come as a
+// span, so their count is read once, not once a condition).
 inline bool ConditionsHold(const AnimatorTransition& t,
-                           const std::vector<AnimatorParameter>& parameters) {
+                           std::span<const AnimatorParameter> parameters) {
     for (const AnimatorCondition& c : t.conditions) {
         if (!ConditionHolds(c, parameters)) {
             return false;
@@ -223,19 +225,20 @@ void AnimatorPlayer::Start(const AnimatorTransition& t,
 }
 
 bool AnimatorPlayer::TryTransitions(float before, std::vector<AnimatorParameter>& parameters) {
+    const std::span<const AnimatorParameter> values(parameters);
     for (int index : controller_->anyStateTransitions()) {
         const AnimatorTransition& t = controller_->transitions()[static_cast<size_t>(index)];
         if (t.to == current_.state && !t.canTransitionToSelf) {
             continue;
         }
-        if (ConditionsHold(t, parameters) && ExitReached(t, before)) {
+        if (ConditionsHold(t, values) && ExitReached(t, before)) {
             Start(t, parameters);
             return true;
         }
     }
     for (int index : controller_->transitionsFrom(current_.state)) {
         const AnimatorTransition& t = controller_->transitions()[static_cast<size_t>(index)];
-        if (ConditionsHold(t, parameters) && ExitReached(t, before)) {
+        if (ConditionsHold(t, values) && ExitReached(t, before)) {
             Start(t, parameters);
             return true;
         }

@@ -48,6 +48,9 @@ Quaternion Pose::Turning(float x, float y, float z) {
     // parts drop away, which leaves the values of the full product unchanged.
     float sx, cx, sy, cy, sz, cz;
     HalfTurn(x, sx, cx);
+    if (y == 0.0f && z == 0.0f) {
+        return {sx, 0.0f, 0.0f, cx};  // a bend about x alone: knees, elbows, ankles
+    }
     HalfTurn(y, sy, cy);
     HalfTurn(z, sz, cz);
     const float yxX = cy * sx;
