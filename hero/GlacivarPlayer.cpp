@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameLayers.h"
 #include "core/GameManager.h"
+#include "hero/HeroAttack.h"
 #include "hero/LookAt.h"
 #include "hero/Player.h"
 #include "hero/PowerTargets.h"
@@ -26,7 +27,6 @@
 namespace game {
 
 using engine::GameObject;
-using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
@@ -35,7 +35,6 @@ namespace {
 // the ground probe starts at its feet.
 constexpr engine::LayerMask kHeroRays =
     engine::Physics::DefaultRaycastLayers & ~engine::LayerMask::Layer(layers::Player);
-constexpr float kIceRayLength = 50.0f;
 constexpr float kBeamRayLength = 100.0f;
 constexpr float kGroundProbeLength = 2.0f;
 constexpr int kCoinValue = 50;
@@ -57,12 +56,6 @@ engine::Ref<GameObject> CheckPointAt(const std::vector<engine::Ref<GameObject>>&
     return index >= 0 && static_cast<size_t>(index) < points.size()
                ? points[static_cast<size_t>(index)]
                : engine::Ref<GameObject>();
-}
-
-void ScaleDragArea(const engine::Ref<GameObject>& area, float scale) {
-    if (GameObject* o = area.get()) {
-        o->transform()->SetLocalScale(Vector3::one() * scale);
-    }
 }
 
 bool InMode(bool GameManager::*mode) {
@@ -312,17 +305,7 @@ void GlacivarPlayer::CheckGroundDistance() {
 }
 
 void GlacivarPlayer::CheckStaminaStatus() {
-    const engine::ThirdPersonController* kit = controller.get();
-    if (kit != nullptr && kit->currentStamina() > 0.0f) {
-        CanThrowFire = true;
-        return;
-    }
-    CanThrowFire = false;
-    // Only a beam that is on is switched off: switching an idle one off again every frame
-    // would keep cutting the short sounds of the effects channel while stamina refills.
-    if (IsSetEyeFire) {
-        DisableEyeFire();
-    }
+    HeroAttack::CheckStamina(*this, controller.get());
 }
 
 void GlacivarPlayer::StartExplosion() {
@@ -338,54 +321,32 @@ void GlacivarPlayer::SetIceEffect() {
     if (!CanThrowIce || IsInclimb || (rope != nullptr && rope->IsInFlying)) {
         return;
     }
+    // The hero stands still while it throws, aimed from the main camera.
     engine::ThirdPersonController* kit = GetComponent<engine::ThirdPersonController>();
-    ScaleDragArea(DragCamera, 0.0f);
+    HeroAttack::ScaleDragArea(DragCamera, 0.0f);
     if (kit != nullptr) {
         kit->lockMovement = true;
         kit->input = {};
     }
     IsThrowingSnow = true;
     CanThrowIce = false;
-
-    // The hero keeps its pitch and turns to the camera's yaw and roll; the burst takes the aim.
-    if (const GameObject* camera = MainCamera.get()) {
-        CameraTargetRotation = camera->transform()->rotation();
-    }
-    const Vector3 aim = CameraTargetRotation.eulerAngles();
-    const Vector3 own = transform()->eulerAngles();
-    transform()->SetRotation(Quaternion::Euler(own.x, aim.y, aim.z));
-    if (GameObject* burst = Effect.get()) {
-        burst->transform()->SetRotation(CameraTargetRotation);
-    }
-
-    if (engine::Animator* animator = PlayerAnimator.get()) {
-        animator->SetBool("ThrowIce", true);
-    }
-    Invoke("ShowIceEffect", 0.5f);
-    StartCoroutine("DisableIceThrowAnimation");
+    HeroAttack::ThrowIce(*this, MainCamera, PlayerAnimator.get());
 }
 
 void GlacivarPlayer::ShowIceEffect() {
-    Show(Effect, true);
-    Invoke("HitRaycast", 0.4f);
-    Invoke("DisableIceEffect", 2.0f);
+    HeroAttack::ShowIceBurst(*this);
 }
 
 void GlacivarPlayer::HitRaycast() {
-    if (const GameObject* camera = MainCamera.get()) {
-        const engine::Transform* aim = camera->transform();
-        engine::RaycastHit hit;
-        if (engine::Physics::Raycast(runtime(), aim->position(), aim->forward(), hit, kIceRayLength,
-                                     kHeroRays)) {
-            FreezeStruck(*hit.gameObject());
-        }
+    engine::RaycastHit hit;
+    if (HeroAttack::CastIceRay(runtime(), MainCamera.get(), hit)) {
+        FreezeStruck(*hit.gameObject());
     }
-    ScaleDragArea(DragCamera, 1.0f);
+    HeroAttack::ScaleDragArea(DragCamera, 1.0f);
 }
 
 void GlacivarPlayer::DisableIceEffect() {
-    Show(Effect, false);
-    CanThrowIce = true;
+    HeroAttack::EndIceBurst(*this);
 }
 
 engine::Routine GlacivarPlayer::DisableIceThrowAnimation() {
@@ -402,37 +363,11 @@ engine::Routine GlacivarPlayer::DisableIceThrowAnimation() {
 // Eye-fire beam -----------------------------------------------------------------------------------
 
 void GlacivarPlayer::EnableEyeFire() {
-    const Player* rope = Player::Instance;
-    engine::ThirdPersonController* kit = GetComponent<engine::ThirdPersonController>();
-    if (IsInclimb || kit == nullptr || !kit->isGrounded || !CanThrowFire ||
-        (rope != nullptr && (rope->SetRope || !rope->RopeButtonCanClick))) {
-        return;
-    }
-    if (const GameObject* camera = ThirdPersonCamera.get()) {
-        const Vector3 view = camera->transform()->eulerAngles();
-        CameraTargetRotation = Quaternion::Euler(0.0f, view.y, view.z);
-        transform()->SetRotation(CameraTargetRotation);
-    }
-    Show(EyeFire, true);
-    Show(RedFlare, true);
-    IsSetEyeFire = true;
-    IsEyeFiring = true;
-    kit->input = {};
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->StartEyesFireSound();
-    }
-    ScaleDragArea(DragCamera, 0.0f);
+    HeroAttack::StartEyeFire(*this);
 }
 
 void GlacivarPlayer::DisableEyeFire() {
-    Show(EyeFire, false);
-    Show(RedFlare, false);
-    IsSetEyeFire = false;
-    IsEyeFiring = false;
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->StopEyesFireSound();
-    }
-    ScaleDragArea(DragCamera, 1.0f);
+    HeroAttack::StopEyeFire(*this);
 }
 
 void GlacivarPlayer::ThrowEyeFire() {

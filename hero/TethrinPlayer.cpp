@@ -7,7 +7,7 @@
 #include "freezing/CarIce.h"
 #include "freezing/CharacterIce.h"
 #include "freezing/PropsIce.h"
-#include "hero/Player.h"
+#include "hero/HeroAttack.h"
 #include "missions/ArrowFollowTarget.h"
 #include "missions/LevelManager.h"
 #include "missions/LevelsData.h"
@@ -24,14 +24,12 @@
 namespace game {
 
 using engine::GameObject;
-using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
 
 constexpr engine::LayerMask kHeroRays =
     engine::Physics::DefaultRaycastLayers & ~engine::LayerMask::Layer(layers::Player);
-constexpr float kIceRayLength = 50.0f;
 constexpr float kGroundProbeLength = 2.0f;
 
 void Show(const engine::Ref<GameObject>& object, bool on) {
@@ -46,12 +44,6 @@ engine::Ref<GameObject> CheckPointAt(const std::vector<engine::Ref<GameObject>>&
     return index >= 0 && static_cast<size_t>(index) < points.size()
                ? points[static_cast<size_t>(index)]
                : engine::Ref<GameObject>();
-}
-
-void ScaleDragArea(const engine::Ref<GameObject>& area, float scale) {
-    if (GameObject* o = area.get()) {
-        o->transform()->SetLocalScale(Vector3::one() * scale);
-    }
 }
 
 template <class T>
@@ -199,15 +191,7 @@ void TethrinPlayer::CheckGroundDistance() {
 }
 
 void TethrinPlayer::CheckStaminaStatus() {
-    const auto* kit = GetComponent<engine::ThirdPersonController>();
-    if (kit != nullptr && kit->currentStamina() > 0.0f) {
-        CanThrowFire = true;
-        return;
-    }
-    CanThrowFire = false;
-    if (IsSetEyeFire) {
-        DisableEyeFire();
-    }
+    HeroAttack::CheckStamina(*this, GetComponent<engine::ThirdPersonController>());
 }
 
 void TethrinPlayer::StartExplosion() {
@@ -225,35 +209,17 @@ void TethrinPlayer::SetIceEffect() {
     if (auto* kit = GetComponent<engine::ThirdPersonController>()) {
         kit->input = {};
     }
-    if (const GameObject* camera = ThirdPersonCamera.get()) {
-        CameraTargetRotation = camera->transform()->rotation();
-    }
-    const Vector3 aim = CameraTargetRotation.eulerAngles();
-    const Vector3 own = transform()->eulerAngles();
-    transform()->SetRotation(Quaternion::Euler(own.x, aim.y, aim.z));
-    if (GameObject* burst = Effect.get()) {
-        burst->transform()->SetRotation(CameraTargetRotation);
-    }
-    if (auto* animator = GetComponentInChildren<engine::Animator>(true)) {
-        animator->SetBool("ThrowIce", true);
-    }
-    Invoke("ShowIceEffect", 0.5f);
-    StartCoroutine("DisableIceThrowAnimation");
+    HeroAttack::ThrowIce(*this, ThirdPersonCamera, GetComponentInChildren<engine::Animator>(true));
 }
 
 void TethrinPlayer::ShowIceEffect() {
-    Show(Effect, true);
-    Invoke("HitRaycast", 0.4f);
-    Invoke("DisableIceEffect", 2.0f);
+    HeroAttack::ShowIceBurst(*this);
 }
 
 // Each test stands on its own; a person is only marked, not frozen.
 void TethrinPlayer::HitRaycast() {
-    const GameObject* camera = ThirdPersonCamera.get();
     engine::RaycastHit hit;
-    if (camera == nullptr ||
-        !engine::Physics::Raycast(runtime(), camera->transform()->position(),
-                                  camera->transform()->forward(), hit, kIceRayLength, kHeroRays)) {
+    if (!HeroAttack::CastIceRay(runtime(), ThirdPersonCamera.get(), hit)) {
         return;
     }
     GameObject& struck = *hit.gameObject();
@@ -274,8 +240,7 @@ void TethrinPlayer::HitRaycast() {
 }
 
 void TethrinPlayer::DisableIceEffect() {
-    Show(Effect, false);
-    CanThrowIce = true;
+    HeroAttack::EndIceBurst(*this);
 }
 
 engine::Routine TethrinPlayer::DisableIceThrowAnimation() {
@@ -287,37 +252,11 @@ engine::Routine TethrinPlayer::DisableIceThrowAnimation() {
 
 // Eye fire: the switch and its look, without a beam.
 void TethrinPlayer::EnableEyeFire() {
-    const Player* rope = Player::Instance;
-    auto* kit = GetComponent<engine::ThirdPersonController>();
-    if (IsInclimb || kit == nullptr || !kit->isGrounded || !CanThrowFire ||
-        (rope != nullptr && (rope->SetRope || !rope->RopeButtonCanClick))) {
-        return;
-    }
-    if (const GameObject* camera = ThirdPersonCamera.get()) {
-        const Vector3 view = camera->transform()->eulerAngles();
-        CameraTargetRotation = Quaternion::Euler(0.0f, view.y, view.z);
-        transform()->SetRotation(CameraTargetRotation);
-    }
-    Show(EyeFire, true);
-    Show(RedFlare, true);
-    IsSetEyeFire = true;
-    IsEyeFiring = true;
-    kit->input = {};
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->StartEyesFireSound();
-    }
-    ScaleDragArea(DragCamera, 0.0f);
+    HeroAttack::StartEyeFire(*this);
 }
 
 void TethrinPlayer::DisableEyeFire() {
-    Show(EyeFire, false);
-    Show(RedFlare, false);
-    IsSetEyeFire = false;
-    IsEyeFiring = false;
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->StopEyesFireSound();
-    }
-    ScaleDragArea(DragCamera, 1.0f);
+    HeroAttack::StopEyeFire(*this);
 }
 
 }  // namespace game
