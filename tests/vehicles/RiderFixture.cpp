@@ -77,74 +77,63 @@ GameObject* RiderTest::Part(const char* path) const {
     return t != nullptr ? t->gameObject() : nullptr;
 }
 
-GameObject* RiderTest::NewRider(const char* name) {
+// A rider named `name` for the parked vehicle, as walking into its zone makes one: it stands
+// beside the vehicle with a body to animate; `copyParts` copies in the vehicle's own parts
+// (`Helper` is the component that holds them), and every rider gets the icon, the two panels,
+// its body and the hold buttons it has fields for.
+template <class Rider, class Helper, class CopyParts>
+Rider* RiderTest::Mount(const char* name, CopyParts copyParts) {
+    runtime.BeginBuild();
     rider_ = runtime.CreateObject(name);
     GameObject* model = runtime.CreateObject("Model", rider_->transform());
     animator = model->AddComponent<engine::Animator>();
-    // It starts where the hero stood: beside the vehicle.
     rider_->transform()->SetPosition(vehicle_->transform()->position() + Vector3(-1.5f, -0.6f, 0));
-    return rider_;
+    auto* r = rider_->AddComponent<Rider>();
+    const Helper* h = vehicle_->GetComponent<Helper>();
+    copyParts(*r, *h);
+    r->hovericon = h->hovericon;
+    r->HoverControls = hoverControls;
+    r->PlayerControls = playerControls;
+    r->PlayerAnimator = animator;
+    if constexpr (requires { r->Gas; }) {
+        r->Gas = gas;  // the bike has no gas button
+    }
+    r->Reverse = reverse;
+    r->Left = left;
+    r->Right = right;
+    runtime.EndBuild();
+    return r;
 }
 
 HoverBoardPlayer* RiderTest::BoardRider() {
-    runtime.BeginBuild();
-    auto* r = NewRider("BoardRider")->AddComponent<HoverBoardPlayer>();
-    const auto* h = vehicle_->GetComponent<HoverBoardHelper>();
-    r->HoverBody = h->HoverBody;
-    r->PlayerStandingPositionOnHoverBoard = h->PlayerStandingPositionOnHoverBoard;
-    r->PlayerExitPosition = h->PlayerExitPosition;
-    r->Trails = h->Trails;
-    r->Effect = h->Effect;
-    r->hovericon = h->hovericon;
-    r->HoverControls = hoverControls;
-    r->PlayerControls = playerControls;
-    r->HoverBodyRotationSpeed = 6.0f;
-    r->PlayerAnimator = animator;
-    r->Gas = gas;
-    r->Reverse = reverse;
-    r->Left = left;
-    r->Right = right;
-    runtime.EndBuild();
-    return r;
+    return Mount<HoverBoardPlayer, HoverBoardHelper>(
+        "BoardRider", [](HoverBoardPlayer& r, const HoverBoardHelper& h) {
+            r.HoverBody = h.HoverBody;
+            r.PlayerStandingPositionOnHoverBoard = h.PlayerStandingPositionOnHoverBoard;
+            r.PlayerExitPosition = h.PlayerExitPosition;
+            r.Trails = h.Trails;
+            r.Effect = h.Effect;
+            r.HoverBodyRotationSpeed = 6.0f;
+        });
 }
 
 HoverBikePlayer* RiderTest::BikeRider() {
-    runtime.BeginBuild();
-    auto* r = NewRider("BikeRider")->AddComponent<HoverBikePlayer>();
-    const auto* h = vehicle_->GetComponent<HoverBikeHelper>();
-    r->PlayerSittingPositionOnHoverBike = h->PlayerSittingPositionOnHoverBike;
-    r->PlayerGetOnBikePosition = h->PlayerGetOnBikePosition;
-    r->PlayerExitPosition = h->PlayerExitPosition;
-    r->SnowBeam = h->snowBeam;
-    r->hovericon = h->hovericon;
-    r->HoverControls = hoverControls;
-    r->PlayerControls = playerControls;
-    r->PlayerAnimator = animator;
-    r->Left = left;
-    r->Right = right;
-    r->Reverse = reverse;
-    runtime.EndBuild();
-    return r;
+    return Mount<HoverBikePlayer, HoverBikeHelper>(
+        "BikeRider", [](HoverBikePlayer& r, const HoverBikeHelper& h) {
+            r.PlayerSittingPositionOnHoverBike = h.PlayerSittingPositionOnHoverBike;
+            r.PlayerGetOnBikePosition = h.PlayerGetOnBikePosition;
+            r.PlayerExitPosition = h.PlayerExitPosition;
+            r.SnowBeam = h.snowBeam;
+        });
 }
 
 HoverCarPlayer* RiderTest::CarDriver() {
-    runtime.BeginBuild();
-    auto* r = NewRider("CarDriver")->AddComponent<HoverCarPlayer>();
-    const auto* h = vehicle_->GetComponent<HoverCar>();
-    r->PlayerGetInCarPosition = h->PlayerGetInCarPosition;
-    r->PlayerDrivingPositionOnCar = h->PlayerDrivingPositionOnCar;
-    r->SnowBeam = h->snowBeam;
-    r->HoverCarAnimator = h->HoverCarAnimator;
-    r->hovericon = h->hovericon;
-    r->HoverControls = hoverControls;
-    r->PlayerControls = playerControls;
-    r->PlayerAnimator = animator;
-    r->Gas = gas;
-    r->Reverse = reverse;
-    r->Left = left;
-    r->Right = right;
-    runtime.EndBuild();
-    return r;
+    return Mount<HoverCarPlayer, HoverCar>("CarDriver", [](HoverCarPlayer& r, const HoverCar& h) {
+        r.PlayerGetInCarPosition = h.PlayerGetInCarPosition;
+        r.PlayerDrivingPositionOnCar = h.PlayerDrivingPositionOnCar;
+        r.SnowBeam = h.snowBeam;
+        r.HoverCarAnimator = h.HoverCarAnimator;
+    });
 }
 
 bool RiderTest::Param(const char* name) const {

@@ -73,7 +73,8 @@ protected:
     engine::Animator* animator = nullptr;          // the rider's body
 
 private:
-    engine::GameObject* NewRider(const char* name);
+    template <class Rider, class Helper, class CopyParts>
+    Rider* Mount(const char* name, CopyParts copyParts);
 
     engine::GameObject* vehicle_ = nullptr;
     engine::GameObject* rider_ = nullptr;
