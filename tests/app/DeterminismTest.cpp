@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/MenuPath.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -14,21 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// Boot, the consent, then the career's first mission through its intro flight; the hero
+// After the menu path into the career's first mission and through its intro flight, the hero
 // walks, turns, sprints, jumps, throws the rope and ice and burns with the beam while the
 // traffic and the mission's people go about.
-constexpr const char* kMissionStretch = R"(wait 1
-click @AcceptPrivacy
-wait 4
-click @OnHeroSelectionPlayButtonClicked
-wait 1
-click @OnModeSelectionPlayButtonClicked
-wait 1
-click @OnLevelSelectionPlayClicked
-wait 3
-click @SwitchScene
-wait 14
-axis Vertical 1
+constexpr const char* kMissionStretch = R"(axis Vertical 1
 wait 1.5
 axis Mouse X 3
 wait 0.5
@@ -65,7 +55,7 @@ protected:
         fs::remove_all(data);
         fs::copy(source, data, fs::copy_options::recursive);
         const fs::path dump = dir_ / (name + ".json");
-        std::string text = kMissionStretch;
+        std::string text = game::testing::MenuPathScript({.settleSeconds = 14}) + kMissionStretch;
         text.replace(text.find("DUMP"), 4, dump.string());
         const fs::path script = Write(name + ".txt", text);
         const engine::testing::RunResult r = Exec("--headless --script '" + script.string() + "'");

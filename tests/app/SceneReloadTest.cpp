@@ -19,6 +19,7 @@
 #include "app/ScriptDriver.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiSystem.h"
+#include "tests/support/MenuPath.h"
 #include "tests/support/SceneCensus.h"
 #include "ui/PlayUI.h"
 
@@ -34,15 +35,9 @@ constexpr const char* kBootToMenu = R"(wait 1
 click @AcceptPrivacy
 wait 4
 )";
-constexpr const char* kMenuToMission = R"(click @OnHeroSelectionPlayButtonClicked
-wait 1
-click @OnModeSelectionPlayButtonClicked
-wait 1
-click @OnLevelSelectionPlayClicked
-wait 3
-click @SwitchScene
-wait 16
-)";
+std::string MenuToMission() {
+    return testing::MenuPathScript({.consent = false, .settleSeconds = 16});
+}
 
 constexpr const char* kMissionListToMission = R"(click @OnLevelSelectionPlayClicked
 wait 3
@@ -115,7 +110,7 @@ protected:
                                    .FindButtonsByOperation("OnHeroSelectionPlayButtonClicked")
                                    .empty();
         menu_.push_back(SceneCensus::Of(rt()));
-        Play(onHeroes ? kMenuToMission : kMissionListToMission);
+        Play(onHeroes ? MenuToMission() : kMissionListToMission);
         ASSERT_EQ(rt().activeScene()->name, "GamePlay");
     }
 
@@ -125,7 +120,7 @@ protected:
 };
 
 TEST_F(SceneReloadTest, RestartNextAndHomeRoundAfterRoundLeaveTheSameObjectsAndSchedules) {
-    Play(kMenuToMission);
+    Play(MenuToMission());
     std::vector<SceneCensus> missions;
     // Two rounds: a few seconds; `glacivar_soak --reloads 100` plays a hundred.
     for (int i = 0; i < 2; ++i) {

@@ -33,6 +33,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MenuPath.h"
 
 namespace game {
 namespace {
@@ -41,17 +42,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr float kStep = 1.0f / 60.0f;
-
-constexpr const char* kMenuToFreeRoaming = R"(wait 1
-click @AcceptPrivacy
-wait 4
-click @OnHeroSelectionPlayButtonClicked
-click @OnFreeModeButtonClicked
-click @OnModeSelectionPlayButtonClicked
-wait 3
-click @SwitchScene
-wait 9
-)";
 
 // The game without a window in a data directory of its own, in free roaming.
 class Roaming {
@@ -65,7 +55,9 @@ public:
         game_ = std::make_unique<app::Game>(options, dir_.string());
         app::Script script;
         std::string error;
-        EXPECT_TRUE(app::ParseScript(kMenuToFreeRoaming, script, error)) << error;
+        EXPECT_TRUE(
+            app::ParseScript(testing::MenuPathScript(testing::FreeRoaming()), script, error))
+            << error;
         app::GameScriptTarget target(rt(), nullptr);
         app::ScriptDriver driver(std::move(script), "menu", target);
         double realTime = 0.0;

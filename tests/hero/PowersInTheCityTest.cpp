@@ -29,6 +29,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/MenuPath.h"
 #include "tests/support/UiDriver.h"
 
 namespace game {
@@ -39,19 +40,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-constexpr const char* kMenuToFreeRoaming = R"(wait 1
-click @AcceptPrivacy
-wait 4
-click @OnHeroSelectionPlayButtonClicked
-wait 1
-click @OnFreeModeButtonClicked
-wait 1
-click @OnModeSelectionPlayButtonClicked
-wait 3
-click @SwitchScene
-wait 9
-)";
 
 class PowersInTheCityTest : public ::testing::Test {
 protected:
@@ -68,7 +56,9 @@ protected:
         game_ = std::make_unique<app::Game>(options, dir_.string());
         app::Script script;
         std::string error;
-        ASSERT_TRUE(app::ParseScript(kMenuToFreeRoaming, script, error)) << error;
+        ASSERT_TRUE(app::ParseScript(game::testing::MenuPathScript(game::testing::FreeRoaming()),
+                                     script, error))
+            << error;
         app::GameScriptTarget target(rt(), nullptr);
         app::ScriptDriver driver(std::move(script), "menu", target);
         double realTime = 0.0;

@@ -34,6 +34,7 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/MenuPath.h"
 
 namespace {
 
@@ -42,20 +43,10 @@ using engine::Vector3;
 
 constexpr float kStep = 1.0f / 60.0f;
 
-constexpr const char* kMenuToFirstMission = R"(wait 1
-click @AcceptPrivacy
-wait 4
-click @OnHeroSelectionPlayButtonClicked
-wait 1
-click @OnModeSelectionPlayButtonClicked
-wait 1
-click @OnLevelSelectionPlayClicked
-wait 3
-click @SwitchScene
-wait 11
-click @OnSkipClick
-wait 1.5
-)";
+// The career's first mission, its intro flight skipped.
+std::string MenuToFirstMission() {
+    return game::testing::MenuPathScript({.settleSeconds = 11}) + "click @OnSkipClick\nwait 1.5\n";
+}
 
 // The place of `prefix`N nearest to `to`.
 std::string Nearest(const content::CityLayout& city, const std::string& prefix, const Vector3& to) {
@@ -319,7 +310,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::Script script;
-    if (!app::ParseScript(kMenuToFirstMission, script, error)) {
+    if (!app::ParseScript(MenuToFirstMission(), script, error)) {
         std::fprintf(stderr, "objectives_preview: %s\n", error.c_str());
         return 1;
     }

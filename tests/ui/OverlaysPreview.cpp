@@ -26,6 +26,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/MenuPath.h"
 #include "ui/GameUI.h"
 #include "ui/PlayUI.h"
 
@@ -35,17 +36,8 @@ constexpr float kStep = 1.0f / 60.0f;
 
 // From the first screen (the consent, then the menu) or back in the menu, into a mode.
 std::string MenuTo(const char* mode, bool first) {
-    return std::string(first ? "wait 1\nclick @AcceptPrivacy\nwait 4\n" : "wait 2\n") +
-           R"(click @OnHeroSelectionPlayButtonClicked
-wait 1
-click @)" + mode +
-           R"(
-wait 1
-click @OnModeSelectionPlayButtonClicked
-wait 3
-click @SwitchScene
-wait 9
-)";
+    return std::string(first ? "" : "wait 2\n") +
+           game::testing::MenuPathScript({.consent = first, .mode = mode});
 }
 
 class Preview {

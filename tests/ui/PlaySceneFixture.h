@@ -27,32 +27,18 @@
 #include "platform/runtime/Mathf.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/MenuPath.h"
 #include "ui/PlayUI.h"
 
 namespace game::testing {
-
-// From the consent screen through the hero and mode choice into the gameplay scene; `mode`
-// is the mode button's click ("" for the career's first mission).
-inline std::string MenuInto(const std::string& mode) {
-    std::string script =
-        "wait 1\nclick @AcceptPrivacy\nwait 4\n"
-        "click @OnHeroSelectionPlayButtonClicked\nwait 1\n";
-    if (!mode.empty()) {
-        script += "click @" + mode + "\nwait 1\n";
-    }
-    script += "click @OnModeSelectionPlayButtonClicked\nwait 1\n";
-    if (mode.empty()) {
-        script += "click @OnLevelSelectionPlayClicked\nwait 1\n";
-    }
-    return script + "wait 2\nclick @SwitchScene\nwait 3\n";
-}
 
 class PlayScene : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
     using Vector3 = engine::Vector3;
 
-    // Opens the gameplay scene through the menu (MenuInto); a fresh data directory each time.
+    // Opens the gameplay scene through the menu, in `mode` (the mode button's click, "" for the
+    // career's first mission); a fresh data directory each time.
     void Open(const std::string& mode) {
         namespace fs = std::filesystem;
         dir_ = fs::path(::testing::TempDir()) /
@@ -69,7 +55,9 @@ protected:
         presser_ = std::make_unique<app::ActionPresser>(rt(), input());
         app::Script script;
         std::string error;
-        ASSERT_TRUE(app::ParseScript(MenuInto(mode), script, error)) << error;
+        ASSERT_TRUE(
+            app::ParseScript(MenuPathScript({.mode = mode, .settleSeconds = 3}), script, error))
+            << error;
         app::ScriptDriver driver(std::move(script), "menu", *target_);
         double realTime = 0.0;
         while (driver.Step(realTime) == app::ScriptDriver::Status::Running) {

@@ -7,24 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/MenuPath.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kToFreeRoaming = R"(wait 1
-click @AcceptPrivacy
-wait 4
-click @OnHeroSelectionPlayButtonClicked
-wait 1
-click @OnFreeModeButtonClicked
-wait 1
-click @OnModeSelectionPlayButtonClicked
-wait 3
-click @SwitchScene
-wait 9
-)";
 
 class VehicleRideScriptTest : public engine::testing::ProgramRunTest {
 protected:
@@ -32,7 +20,7 @@ protected:
 
     // Runs the menu then `body`, dumping to "<name>.json" where the body says `dump NAME`.
     void Play(const std::string& body) {
-        std::string script = kToFreeRoaming;
+        std::string script = game::testing::MenuPathScript(game::testing::FreeRoaming());
         std::string rest = body;
         for (size_t at = rest.find("dump "); at != std::string::npos;
              at = rest.find("dump ", at + 1)) {
@@ -155,14 +143,8 @@ TEST_F(VehicleRideScriptTest, AMissionThatStartsOnTheBikeStartsSeatedWithTheCloc
     for (int level = 2; level <= 9; ++level) {
         ASSERT_EQ(Exec("prefs set Level" + std::to_string(level) + "_isLocked int 0").exitCode, 0);
     }
-    std::string career = kToFreeRoaming;
-    career.replace(career.find("click @OnFreeModeButtonClicked\nwait 1\n"),
-                   std::string("click @OnFreeModeButtonClicked\nwait 1\n").size(), "");
-    career.replace(career.find("click @OnModeSelectionPlayButtonClicked\n"),
-                   std::string("click @OnModeSelectionPlayButtonClicked\n").size(),
-                   "click @OnModeSelectionPlayButtonClicked\nwait 1\n"
-                   "click @OnLevelSelectionPlayClicked\n");
-    career.replace(career.find("wait 9\n"), 7, "wait 10\n");
+    // The career's preselected mission: the highest one unlocked, the bike's.
+    const std::string career = game::testing::MenuPathScript({.settleSeconds = 10});
     const auto file =
         Write("career.txt", career + "dump " + (dir_ / "seated.json").string() + "\nwait 3\ndump " +
                                 (dir_ / "later.json").string() + "\nquit\n");

@@ -33,6 +33,7 @@
 #include "platform/runtime/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "tests/support/MenuPath.h"
 #include "ui/PlayUI.h"
 
 namespace {
@@ -41,19 +42,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr float kStep = 1.0f / 60.0f;
-
-constexpr const char* kMenuToFreeRoaming = R"(wait 1
-click @AcceptPrivacy
-wait 4
-click @OnHeroSelectionPlayButtonClicked
-wait 1
-click @OnFreeModeButtonClicked
-wait 1
-click @OnModeSelectionPlayButtonClicked
-wait 3
-click @SwitchScene
-wait 9
-)";
 
 class Preview {
 public:
@@ -343,7 +331,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::Script script;
-    if (!app::ParseScript(kMenuToFreeRoaming, script, error)) {
+    if (!app::ParseScript(game::testing::MenuPathScript(game::testing::FreeRoaming()), script,
+                          error)) {
         std::fprintf(stderr, "vehicles_preview: %s\n", error.c_str());
         return 1;
     }

@@ -28,6 +28,7 @@
 #include "platform/runtime/Transform.h"
 #include "tests/support/CountingAllocator.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/MenuPath.h"
 
 namespace game {
 namespace {
@@ -36,19 +37,6 @@ namespace fs = std::filesystem;
 using engine::Vector3;
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-constexpr const char* kMenuToFreeRoaming = R"(wait 1
-click @AcceptPrivacy
-wait 4
-click @OnHeroSelectionPlayButtonClicked
-wait 1
-click @OnFreeModeButtonClicked
-wait 1
-click @OnModeSelectionPlayButtonClicked
-wait 3
-click @SwitchScene
-wait 9
-)";
 
 class SteadyFrameAllocationTest : public ::testing::Test {
 protected:
@@ -62,7 +50,9 @@ protected:
         game_ = std::make_unique<app::Game>(options, dir_.string());
         app::Script script;
         std::string error;
-        ASSERT_TRUE(app::ParseScript(kMenuToFreeRoaming, script, error)) << error;
+        ASSERT_TRUE(app::ParseScript(game::testing::MenuPathScript(game::testing::FreeRoaming()),
+                                     script, error))
+            << error;
         app::GameScriptTarget target(rt(), nullptr);
         app::ScriptDriver driver(std::move(script), "menu", target);
         double realTime = 0.0;

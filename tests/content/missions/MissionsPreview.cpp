@@ -26,6 +26,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Transform.h"
+#include "tests/support/MenuPath.h"
 
 namespace {
 
@@ -33,14 +34,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr float kStep = 1.0f / 60.0f;
-
-std::string MenuInto(int mission) {
-    return "wait 1\nclick @AcceptPrivacy\nwait 4\nclick @OnHeroSelectionPlayButtonClicked\n"
-           "wait 1\nclick @OnModeSelectionPlayButtonClicked\nwait 1\n"
-           "click @OnLevelButtonClick(" +
-           std::to_string(mission) +
-           ")\nwait 1\nclick @OnLevelSelectionPlayClicked\nwait 3\nclick @SwitchScene\nwait 12\n";
-}
 
 // The pieces to look at, in the mission's group: what its rules count and where it leads.
 std::vector<GameObject*> PiecesOf(GameObject& group) {
@@ -100,7 +93,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::Script script;
-    if (!app::ParseScript(MenuInto(mission), script, error)) {
+    if (!app::ParseScript(game::testing::MenuPathScript({.mission = mission, .settleSeconds = 12}),
+                          script, error)) {
         std::fprintf(stderr, "missions_preview: %s\n", error.c_str());
         return 1;
     }
