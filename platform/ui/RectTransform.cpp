@@ -51,10 +51,14 @@ Vector2 RectTransform::parentPivot() const {
 }
 
 Vector2 RectTransform::AnchorReference(Vector2 parent) const {
+    return AnchorReference(parent, parentPivot());
+}
+
+Vector2 RectTransform::AnchorReference(Vector2 parent, Vector2 pivotOfParent) const {
     // The point between the anchors that the pivot picks, measured from the parent's pivot.
     const Vector2 anchor{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
                          anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
-    return Mul(parent, anchor - parentPivot());
+    return Mul(parent, anchor - pivotOfParent);
 }
 
 Vector2 RectTransform::SizeWithin(Vector2 parent) const {
@@ -79,7 +83,11 @@ void RectTransform::Apply(Vector2 parent) {
     if (rootCanvasHere() != nullptr) {
         return;  // the canvas places itself over the screen
     }
-    const Vector2 reference = AnchorReference(parent);
+    Place(parent, parentPivot());
+}
+
+void RectTransform::Place(Vector2 parent, Vector2 pivotOfParent) {
+    const Vector2 reference = AnchorReference(parent, pivotOfParent);
     const Vector2 local = reference + anchoredPosition_;
     Transform* t = transform();
     // Laid out every frame: a widget that stays put does not count as moved.
@@ -98,6 +106,12 @@ Vector2 RectTransform::Layout(Vector2 parent) {
     }
     TakeTransformMove();
     Apply(parent);
+    return SizeWithin(parent);
+}
+
+Vector2 RectTransform::LayoutChild(Vector2 parent, Vector2 pivotOfParent) {
+    TakeTransformMove();
+    Place(parent, pivotOfParent);
     return SizeWithin(parent);
 }
 

@@ -50,6 +50,10 @@ public:
     // Brings the Transform in line with the anchored position for a parent of this size
     // and returns the widget's size (the interface system walks the tree top-down with it).
     Vector2 Layout(Vector2 parentSize);
+    // The same for a widget that is no canvas, when the walk already knows its parent's pivot
+    // ({0.5, 0.5} under a root canvas or a parent without a rectangle), so that nothing is
+    // looked up again.
+    Vector2 LayoutChild(Vector2 parentSize, Vector2 parentPivot);
     // The world corners for a widget of this size (what Layout returned).
     std::array<Vector3, 4> WorldCornersFor(Vector2 size) const;
 
@@ -61,9 +65,11 @@ private:
     Vector2 parentSize() const;
     Vector2 parentPivot() const;
     Vector2 AnchorReference(Vector2 parentSize) const;
+    Vector2 AnchorReference(Vector2 parentSize, Vector2 parentPivot) const;
     Vector2 SizeWithin(Vector2 parentSize) const;
     void TakeTransformMove() const;  // picks up a move of the Transform since the last layout
     void Apply(Vector2 parentSize);
+    void Place(Vector2 parentSize, Vector2 parentPivot);  // Apply for a widget that is no canvas
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -37,6 +37,8 @@ bool QuadContains(const std::array<Vector2, 4>& q, Vector2 p) {
     return !(anyPositive && anyNegative);
 }
 
+constexpr Vector2 kCentre{0.5f, 0.5f};
+
 Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -47,12 +49,12 @@ void UiDrawList::Build(const std::vector<Canvas*>& canvases) {
     items_.clear();
     for (Canvas* canvas : canvases) {
         canvas->PlaceOnScreen();
-        Visit(canvas->gameObject(), canvas->size(), CanvasGroup::Effect{}, canvas);
+        Visit(canvas->gameObject(), canvas->size(), kCentre, CanvasGroup::Effect{}, canvas);
     }
 }
 
-void UiDrawList::Visit(GameObject* object, Vector2 parentSize, CanvasGroup::Effect effect,
-                       const Canvas* canvas) {
+void UiDrawList::Visit(GameObject* object, Vector2 parentSize, Vector2 parentPivot,
+                       CanvasGroup::Effect effect, const Canvas* canvas) {
     if (!object->activeInHierarchy()) {
         return;
     }
@@ -70,8 +72,17 @@ void UiDrawList::Visit(GameObject* object, Vector2 parentSize, CanvasGroup::Effe
     }
     RectTransform* rt = FindUiPart<RectTransform>(*object, ui_part::kRectTransform);
     const bool isCanvas = object == canvas->gameObject();
-    const Vector2 size =
-        rt != nullptr ? rt->Layout(parentSize) : (isCanvas ? parentSize : Vector2{});
+    // An object with a canvas lays itself out in full (a root canvas covers the screen).
+    const bool hasCanvas = (parts & ui_part::kCanvas) != 0;
+    Vector2 size = isCanvas ? parentSize : Vector2{};
+    if (rt != nullptr) {
+        size = hasCanvas ? rt->Layout(parentSize) : rt->LayoutChild(parentSize, parentPivot);
+    }
+    // Children are placed from this rectangle's pivot; from the screen centre under a root
+    // canvas or an object without a rectangle.
+    const Canvas* canvasHere = hasCanvas ? FindUiPart<Canvas>(*object, ui_part::kCanvas) : nullptr;
+    const bool rootHere = canvasHere != nullptr && canvasHere->isRootCanvas();
+    const Vector2 childPivot = rt == nullptr || rootHere ? kCentre : rt->pivot();
 
     // Buttons tint their target graphics before those are drawn.
     if ((parts & ui_part::kButton) != 0) {
@@ -115,7 +126,7 @@ void UiDrawList::Visit(GameObject* object, Vector2 parentSize, CanvasGroup::Effe
     }
 
     for (Transform* child : object->transform()->children()) {
-        Visit(child->gameObject(), size, effect, canvas);
+        Visit(child->gameObject(), size, childPivot, effect, canvas);
     }
 }
 

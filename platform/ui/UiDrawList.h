@@ -27,8 +27,10 @@ public:
     const UiDrawItem* Raycast(Vector2 screenPosition) const;
 
 private:
-    void Visit(GameObject* object, Vector2 parentSize, CanvasGroup::Effect effect,
-               const Canvas* canvas);
+    // parentPivot: the pivot the object's rectangle is placed from (its parent's, or the
+    // screen centre's under a root canvas or a parent without a rectangle).
+    void Visit(GameObject* object, Vector2 parentSize, Vector2 parentPivot,
+               CanvasGroup::Effect effect, const Canvas* canvas);
 
     std::vector<UiDrawItem> items_;
 };

@@ -197,6 +197,31 @@ TEST_F(Layout, TheDrawListCarriesGeometryColourAndText) {
     EXPECT_EQ(items[1].color, (Color{1, 0, 0, 1}));
 }
 
+// A child is placed from its parent's pivot, wherever that sits, under a plain widget as under
+// a nested canvas; the screen centre counts only for the root canvas's own children.
+TEST_F(Layout, ChildrenArePlacedFromTheirParentsPivot) {
+    const auto cornerChild = [&](GameObject* parent) {
+        auto* rt = Widget("Corner", parent, {}, {100, 50})->GetComponent<RectTransform>();
+        rt->SetAnchors({1, 1}, {1, 1});
+        rt->SetPivot({1, 1});
+        return rt;
+    };
+    auto* panel = Widget("Panel", nullptr, {}, {400, 200})->GetComponent<RectTransform>();
+    panel->SetPivot({0, 0});  // its bottom left on the screen centre
+    RectTransform* child = cornerChild(panel->gameObject());
+    GameObject* inner = Widget("Inner", nullptr, {-300, -300}, {200, 200});
+    inner->AddComponent<Canvas>();
+    inner->GetComponent<RectTransform>()->SetPivot({0, 0});
+    RectTransform* nested = cornerChild(inner);
+    Frames(1);
+    ExpectRect(child->screenRect(), 1360 - 100, 740 - 50, 100, 50);
+    ExpectRect(nested->screenRect(), 660 + 200 - 100, 240 + 200 - 50, 100, 50);
+
+    panel->SetSizeDelta({600, 300});
+    Frames(1);
+    ExpectRect(child->screenRect(), 1560 - 100, 840 - 50, 100, 50);
+}
+
 // Corners are kept between frames while a widget stays put; any move up its chain, or a new
 // size or pivot, shows in the next list.
 TEST_F(Layout, TheListedCornersFollowEveryChangeOfTheWidgetOrItsParents) {
