@@ -15,13 +15,13 @@ protected:
 
 // A public setting of a component that tells its owner when it is given a different value,
 // so the owner's system can leave a still object alone until one of its settings changes.
-// It reads as the value it holds. Copies keep the owner, so a copy written to notifies too
-// (harmless: the owner looks again and finds nothing to do).
+// It reads as the value it holds.
 template <class T>
 class NotifyingField {
 public:
     NotifyingField(FieldListener* owner, T value) : value_(value), owner_(owner) {}
-    NotifyingField(const NotifyingField&) = default;
+    // A copy would tell the original's owner of its changes: read the value instead.
+    NotifyingField(const NotifyingField&) = delete;
 
     NotifyingField& operator=(const T& value) {
         if (!(value_ == value)) {
@@ -64,8 +64,7 @@ class NotifyingField<Vector3> {
 public:
     NotifyingField(FieldListener* owner, const Vector3& value)
         : x(value_.x), y(value_.y), z(value_.z), value_(value), owner_(owner) {}
-    NotifyingField(const NotifyingField& other)
-        : x(value_.x), y(value_.y), z(value_.z), value_(other.value_), owner_(other.owner_) {}
+    NotifyingField(const NotifyingField&) = delete;
 
     NotifyingField& operator=(const Vector3& value) {
         if (!(value_ == value)) {

@@ -118,6 +118,51 @@ TEST(Transform, WorldPlacementReadAgainFollowsEveryChangeUpTheChain) {
     EXPECT_EQ(leaf->position(), mid->TransformPoint(leaf->localPosition()));
 }
 
+// Counts what it hears: a watch is told of every change of its transform or of a parent,
+// wherever the transform has been moved in the hierarchy, and of nothing after Unwatch.
+struct CountingWatch : TransformWatch {
+    int heard = 0;
+    void TransformChanged() override { ++heard; }
+};
+
+TEST(Transform, AWatchHearsItsTransformAndEveryParentWhereverItMoves) {
+    Runtime runtime;
+    GameObject* oldParent = runtime.CreateObject("Old");
+    GameObject* grand = runtime.CreateObject("Grand");
+    GameObject* newParent = runtime.CreateObject("New", grand->transform());
+    GameObject* object = runtime.CreateObject("Object", oldParent->transform());
+    GameObject* bystander = runtime.CreateObject("Bystander", grand->transform());
+    CountingWatch watch;
+    object->transform()->Watch(watch);
+
+    Transform* t = object->transform();
+    int before = watch.heard;
+    const auto heard = [&] {
+        const bool any = watch.heard > before;
+        before = watch.heard;
+        return any;
+    };
+    t->SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(heard()) << "itself";
+    oldParent->transform()->SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(heard()) << "its parent";
+    bystander->transform()->SetPosition({5, 0, 0});
+    EXPECT_FALSE(heard()) << "a sibling of its new parent, before the move";
+    t->SetParent(newParent->transform());
+    EXPECT_TRUE(heard()) << "moved under a new parent";
+    oldParent->transform()->SetPosition({0, 9, 0});
+    EXPECT_FALSE(heard()) << "the old parent";
+    grand->transform()->Rotate({0, 45, 0});
+    EXPECT_TRUE(heard()) << "the new grandparent";
+    t->SetParent(nullptr);
+    EXPECT_TRUE(heard()) << "made a root";
+    grand->transform()->SetPosition({1, 1, 1});
+    EXPECT_FALSE(heard()) << "the grandparent it left";
+    t->Unwatch(watch);
+    t->SetPosition({0, 0, 0});
+    EXPECT_FALSE(heard()) << "unwatched";
+}
+
 TEST(Euler, ReadBackLiesInZeroTo360) {
     struct Case {
         Vector3 in;
