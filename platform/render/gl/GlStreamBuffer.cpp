@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlStreamBuffer.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace engine {
 
@@ -31,10 +32,24 @@ void GlStreamBuffer::Release() {
     gl_->DeleteVertexArrays(1, &vao_);
     gl_->DeleteBuffers(1, &vbo_);
     vao_ = vbo_ = 0;
+    capacity_ = 0;
+    sentValid_ = false;
     gl_ = nullptr;
 }
 
+void GlStreamBuffer::UploadIfChanged() {
+    if (sentValid_ && sent_.size() == vertices_.size() &&
+        (vertices_.empty() || std::memcmp(sent_.data(), vertices_.data(),
+                                          vertices_.size() * sizeof(StreamVertex)) == 0)) {
+        return;
+    }
+    Upload();
+    sent_.assign(vertices_.begin(), vertices_.end());
+    sentValid_ = true;
+}
+
 void GlStreamBuffer::Upload() {
+    sentValid_ = false;
     const GlApi& gl = *gl_;
     gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
     if (vertices_.size() > capacity_) {

@@ -27,6 +27,9 @@ public:
     void Clear() { vertices_.clear(); }
     // Uploads the vertices and draws them as triangles from first, count vertices.
     void Upload();
+    // The same, unless the vertices are those it last sent this way (an interface that stood
+    // still): then the GPU copy is used again.
+    void UploadIfChanged();
     void Draw(size_t first, size_t count) const;
 
 private:
@@ -35,6 +38,8 @@ private:
     GLuint vbo_ = 0;
     size_t capacity_ = 0;
     std::vector<StreamVertex> vertices_;
+    std::vector<StreamVertex> sent_;  // what UploadIfChanged last sent
+    bool sentValid_ = false;
 };
 
 }  // namespace engine

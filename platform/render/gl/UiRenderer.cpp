@@ -117,7 +117,7 @@ void UiRenderer::DrawCanvases(Runtime& /*runtime*/, const Camera* camera, int wi
     }
     const GlApi& gl = *gl_;
     if (!uploaded_) {
-        stream_.Upload();
+        stream_.UploadIfChanged();
         uploaded_ = true;
     }
     const GLuint atlas = atlas_.Upload();
