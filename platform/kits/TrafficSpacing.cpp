@@ -1,7 +1,9 @@
 #include "platform/kits/TrafficSpacing.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -15,8 +17,8 @@ constexpr size_t kSortFrom = 16;
 void TrafficSpacing::Reserve(size_t count) {
     all_.reserve(count);
     byX_.reserve(count);
-    sortedX_.reserve(count);
     nearby_.reserve(count);
+    marks_.reserve((count + 63) / 64);
     movers_.reserve(count);
     blockers_.reserve(count);
     gaps_.reserve(count);
@@ -45,17 +47,9 @@ bool TrafficSpacing::SortAlongX() {
         if (!std::isfinite(p.x) || !std::isfinite(p.z)) {
             return false;
         }
-        byX_.push_back(static_cast<int>(j));
+        byX_.emplace_back(p.x, static_cast<int>(j));
     }
-    std::sort(byX_.begin(), byX_.end(), [this](int a, int b) {
-        const float xa = movers_[static_cast<size_t>(a)].position.x;
-        const float xb = movers_[static_cast<size_t>(b)].position.x;
-        return xa < xb || (xa == xb && a < b);
-    });
-    sortedX_.clear();
-    for (const int j : byX_) {
-        sortedX_.push_back(movers_[static_cast<size_t>(j)].position.x);
-    }
+    std::sort(byX_.begin(), byX_.end());
     return true;
 }
 
@@ -73,17 +67,26 @@ bool TrafficSpacing::Nearby(int i, float reach) {
     if (!std::isfinite(r)) {
         return false;
     }
-    const auto first = std::lower_bound(sortedX_.begin(), sortedX_.end(), self.position.x - r);
-    const auto last = std::upper_bound(first, sortedX_.end(), self.position.x + r);
-    nearby_.clear();
+    const auto first = std::lower_bound(byX_.begin(), byX_.end(), self.position.x - r,
+                                        [](const auto& e, float x) { return e.first < x; });
+    const auto last = std::upper_bound(first, byX_.end(), self.position.x + r,
+                                       [](float x, const auto& e) { return x < e.first; });
+    // Marked in a bit set, read back in listed order: the nearest is taken in that order, as
+    // when looking at every mover.
+    marks_.assign((movers_.size() + 63) / 64, 0);
     for (auto it = first; it != last; ++it) {
-        const int j = byX_[static_cast<size_t>(it - sortedX_.begin())];
-        if (std::fabs(movers_[static_cast<size_t>(j)].position.z - self.position.z) <= r) {
-            nearby_.push_back(j);
+        const auto j = static_cast<size_t>(it->second);
+        if (std::fabs(movers_[j].position.z - self.position.z) <= r) {
+            marks_[j / 64] |= uint64_t{1} << (j % 64);
         }
     }
-    // The nearest is taken in listed order, as when looking at every mover.
-    std::sort(nearby_.begin(), nearby_.end());
+    nearby_.clear();
+    for (size_t w = 0; w < marks_.size(); ++w) {
+        for (uint64_t bits = marks_[w]; bits != 0; bits &= bits - 1) {
+            nearby_.push_back(
+                static_cast<int>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
+        }
+    }
     return true;
 }
 

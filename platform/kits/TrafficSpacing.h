@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Vector3.h"
@@ -57,10 +59,10 @@ private:
     std::vector<int> blockers_;
     std::vector<float> gaps_;
     std::vector<float> speeds_;
-    std::vector<int> all_;  // 0 .. n-1
-    std::vector<int> byX_;  // mover indices sorted by x
-    std::vector<float> sortedX_;
+    std::vector<int> all_;                    // 0 .. n-1
+    std::vector<std::pair<float, int>> byX_;  // each mover's x and index, sorted
     std::vector<int> nearby_;
+    std::vector<uint64_t> marks_;  // one bit a mover: in reach of the driver looking
 };
 
 }  // namespace engine
