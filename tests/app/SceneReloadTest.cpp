@@ -6,19 +6,13 @@
 // `glacivar_soak --reloads 100` (README).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiSystem.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/MenuPath.h"
 #include "tests/support/SceneCensus.h"
 #include "ui/PlayUI.h"
@@ -26,10 +20,7 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::testing::SceneCensus;
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 constexpr const char* kBootToMenu = R"(wait 1
 click @AcceptPrivacy
@@ -65,35 +56,14 @@ wait 4
 class SceneReloadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / "scene-reloads";
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "settings.json") << R"({"worldClockUrl": "http://127.0.0.1:9/"})";
-        app::Options options;
-        options.mode = app::RunMode::Headless;
-        game_ = std::make_unique<app::Game>(options, dir_.string());
+        game_ = std::make_unique<testing::HeadlessGame>("scene-reloads");
         Play(kBootToMenu);
     }
-    void TearDown() override {
-        game_.reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { game_.reset(); }
 
     engine::Runtime& rt() { return game_->runtime(); }
-    void Play(const std::string& text) {
-        app::Script script;
-        std::string error;
-        ASSERT_TRUE(app::ParseScript(text, script, error)) << error;
-        app::GameScriptTarget target(rt(), nullptr);
-        app::ScriptDriver driver(std::move(script), "rounds", target);
-        double realTime = 0.0;
-        app::ScriptDriver::Status status;
-        while ((status = driver.Step(realTime)) == app::ScriptDriver::Status::Running) {
-            rt().Frame(kFrame);
-            realTime += kFrame;
-        }
-        ASSERT_EQ(status, app::ScriptDriver::Status::Finished) << driver.failure();
-    }
+    // Stops the test where a step of the rounds fails.
+    void Play(const std::string& text) { ASSERT_TRUE(game_->Play(text, "rounds")); }
     // The mission's own ways on, as a player takes them: restart from the pause card, the
     // results card's next mission (through the loading screen), home from the pause card
     // (through the loading screen), then the menu's way back into the first mission.
@@ -114,8 +84,7 @@ protected:
         ASSERT_EQ(rt().activeScene()->name, "GamePlay");
     }
 
-    fs::path dir_;
-    std::unique_ptr<app::Game> game_;
+    std::unique_ptr<testing::HeadlessGame> game_;
     std::vector<SceneCensus> menu_;  // in the main menu of each round
 };
 

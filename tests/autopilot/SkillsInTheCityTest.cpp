@@ -4,17 +4,10 @@
 // (a building, a car, a board) it picks it from the city's map the way a plan would.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
 #include "autopilot/Aim.h"
 #include "autopilot/Attacks.h"
 #include "autopilot/CityMap.h"
@@ -32,41 +25,23 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Transform.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/MenuPath.h"
 
 namespace autopilot {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = game::testing::HeadlessGame::kFrame;
 
 class SkillsInTheCityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) /
-               ("skills-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "settings.json") << R"({"worldClockUrl": "http://127.0.0.1:9/"})";
-        app::Options options;
-        options.mode = app::RunMode::Headless;
-        game_ = std::make_unique<app::Game>(options, dir_.string());
-        app::Script script;
-        std::string error;
-        ASSERT_TRUE(app::ParseScript(game::testing::MenuPathScript(game::testing::FreeRoaming()),
-                                     script, error))
-            << error;
-        app::GameScriptTarget target(rt(), nullptr);
-        app::ScriptDriver driver(std::move(script), "menu", target);
-        double realTime = 0.0;
-        while (driver.Step(realTime) == app::ScriptDriver::Status::Running) {
-            rt().Frame(kFrame);
-            realTime += kFrame;
-        }
+        game_ = std::make_unique<game::testing::HeadlessGame>("skills");
+        ASSERT_TRUE(
+            game_->Play(game::testing::MenuPathScript(game::testing::FreeRoaming()), "menu"));
         pilot_ = std::make_unique<Pilot>(rt());
         MissionWatch watch(*pilot_);
         ASSERT_TRUE(Play(WaitUntil(
@@ -80,7 +55,6 @@ protected:
     void TearDown() override {
         pilot_.reset();
         game_.reset();
-        fs::remove_all(dir_);
     }
 
     engine::Runtime& rt() { return game_->runtime(); }
@@ -115,8 +89,7 @@ protected:
         return at;
     }
 
-    fs::path dir_;
-    std::unique_ptr<app::Game> game_;
+    std::unique_ptr<game::testing::HeadlessGame> game_;
     std::unique_ptr<Pilot> pilot_;
     const content::CityLayout* city_ = nullptr;
 };

@@ -3,22 +3,14 @@
 // the navigation mesh, cars drive their rings, a yanked car drives again, and the same run
 // gives the same city.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
 #include "city/CityPopulation.h"
 #include "city/Patrol.h"
 #include "city/PedestrianWalk.h"
@@ -32,6 +24,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MenuPath.h"
 
@@ -41,37 +34,16 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kStep = testing::HeadlessGame::kFrame;
 
 // The game without a window in a data directory of its own, in free roaming.
 class Roaming {
 public:
-    explicit Roaming(const std::string& name)
-        : dir_(std::filesystem::temp_directory_path() /
-               ("glacivar-citylife-" + name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(dir_);
-        app::Options options;
-        options.mode = app::RunMode::Headless;
-        game_ = std::make_unique<app::Game>(options, dir_.string());
-        app::Script script;
-        std::string error;
-        EXPECT_TRUE(
-            app::ParseScript(testing::MenuPathScript(testing::FreeRoaming()), script, error))
-            << error;
-        app::GameScriptTarget target(rt(), nullptr);
-        app::ScriptDriver driver(std::move(script), "menu", target);
-        double realTime = 0.0;
-        while (driver.Step(realTime) == app::ScriptDriver::Status::Running) {
-            rt().Frame(kStep);
-            realTime += kStep;
-        }
-    }
-    ~Roaming() {
-        game_.reset();
-        std::filesystem::remove_all(dir_);
+    explicit Roaming(const std::string& name) : game_("citylife-" + name) {
+        game_.Play(testing::MenuPathScript(testing::FreeRoaming()), "menu");
     }
 
-    engine::Runtime& rt() { return game_->runtime(); }
+    engine::Runtime& rt() { return game_.runtime(); }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5); ++i) {
             rt().Frame(kStep);
@@ -92,8 +64,7 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<app::Game> game_;
+    testing::HeadlessGame game_;
 };
 
 float Flat(const Vector3& a, const Vector3& b) {

@@ -4,17 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
 #include "city/Patrol.h"
 #include "content/city/CityLayout.h"
 #include "content/gameplay/CityData.h"
@@ -29,43 +22,24 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/MenuPath.h"
 #include "tests/support/UiDriver.h"
 
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = game::testing::HeadlessGame::kFrame;
 
 class PowersInTheCityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) /
-               ("powers-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        // Nothing reaches out to the internet.
-        std::ofstream(dir_ / "settings.json") << R"({"worldClockUrl": "http://127.0.0.1:9/"})";
-        app::Options options;
-        options.mode = app::RunMode::Headless;
-        game_ = std::make_unique<app::Game>(options, dir_.string());
-        app::Script script;
-        std::string error;
-        ASSERT_TRUE(app::ParseScript(game::testing::MenuPathScript(game::testing::FreeRoaming()),
-                                     script, error))
-            << error;
-        app::GameScriptTarget target(rt(), nullptr);
-        app::ScriptDriver driver(std::move(script), "menu", target);
-        double realTime = 0.0;
-        while (driver.Step(realTime) == app::ScriptDriver::Status::Running) {
-            rt().Frame(kFrame);
-            realTime += kFrame;
-        }
+        game_ = std::make_unique<game::testing::HeadlessGame>("powers");
+        ASSERT_TRUE(
+            game_->Play(game::testing::MenuPathScript(game::testing::FreeRoaming()), "menu"));
         ASSERT_NE(GlacivarPlayer::Instance, nullptr) << "the hero is in play";
         ASSERT_NE(Player::Instance, nullptr);
         city_ = content::CityData::Find(rt());
@@ -74,10 +48,7 @@ protected:
         ASSERT_NE(camera, nullptr);
         orbit_ = camera->GetComponent<engine::ThirdPersonCamera>();
     }
-    void TearDown() override {
-        game_.reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { game_.reset(); }
 
     engine::Runtime& rt() { return game_->runtime(); }
     engine::Input& input() { return rt().Service<engine::Input>(); }
@@ -112,8 +83,7 @@ protected:
         Run(0.5);
     }
 
-    fs::path dir_;
-    std::unique_ptr<app::Game> game_;
+    std::unique_ptr<game::testing::HeadlessGame> game_;
     const content::CityLayout* city_ = nullptr;
     engine::ThirdPersonCamera* orbit_ = nullptr;
 };

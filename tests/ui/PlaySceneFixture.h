@@ -7,18 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "app/CommandLine.h"
-#include "app/Game.h"
-#include "app/GameScriptTarget.h"
 #include "app/KeyBindings.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
 #include "hero/GlacivarPlayer.h"
 #include "missions/LevelManager.h"
 #include "platform/input/Input.h"
@@ -27,6 +20,7 @@
 #include "platform/runtime/Mathf.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/MenuPath.h"
 #include "ui/PlayUI.h"
 
@@ -34,36 +28,15 @@ namespace game::testing {
 
 class PlayScene : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = HeadlessGame::kFrame;
     using Vector3 = engine::Vector3;
 
     // Opens the gameplay scene through the menu, in `mode` (the mode button's click, "" for the
     // career's first mission); a fresh data directory each time.
     void Open(const std::string& mode) {
-        namespace fs = std::filesystem;
-        dir_ = fs::path(::testing::TempDir()) /
-               ("play-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        // Nothing reaches out to the internet.
-        std::ofstream(dir_ / "settings.json") << R"({"worldClockUrl": "http://127.0.0.1:9/"})";
-        app::Options options;
-        options.mode = app::RunMode::Headless;
-        game_ = std::make_unique<app::Game>(options, dir_.string());
-        target_ = std::make_unique<app::GameScriptTarget>(rt(), nullptr);
+        game_ = std::make_unique<HeadlessGame>("play");
         presser_ = std::make_unique<app::ActionPresser>(rt(), input());
-        app::Script script;
-        std::string error;
-        ASSERT_TRUE(
-            app::ParseScript(MenuPathScript({.mode = mode, .settleSeconds = 3}), script, error))
-            << error;
-        app::ScriptDriver driver(std::move(script), "menu", *target_);
-        double realTime = 0.0;
-        while (driver.Step(realTime) == app::ScriptDriver::Status::Running) {
-            rt().Frame(kFrame);
-            realTime += kFrame;
-        }
+        ASSERT_TRUE(game_->Play(MenuPathScript({.mode = mode, .settleSeconds = 3}), "menu"));
         ASSERT_NE(PlayUI::Instance, nullptr) << "the gameplay scene is open";
         ASSERT_NE(LevelManager::Instance, nullptr);
         engine::GameObject* camera = LevelManager::Instance->ThirdPersonCamera.get();
@@ -72,9 +45,7 @@ protected:
     }
     void TearDown() override {
         presser_.reset();
-        target_.reset();
         game_.reset();
-        std::filesystem::remove_all(dir_);
     }
 
     engine::Runtime& rt() { return game_->runtime(); }
@@ -140,9 +111,7 @@ protected:
         return done();
     }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<app::Game> game_;
-    std::unique_ptr<app::GameScriptTarget> target_;
+    std::unique_ptr<HeadlessGame> game_;
     std::unique_ptr<app::ActionPresser> presser_;
     engine::ThirdPersonCamera* orbit_ = nullptr;
 };

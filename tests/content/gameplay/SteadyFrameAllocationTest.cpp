@@ -6,16 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <string>
 
-#include "app/CommandLine.h"
-#include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
 #include "content/city/CityLayout.h"
 #include "content/gameplay/CityData.h"
 #include "hero/GlacivarPlayer.h"
@@ -28,38 +20,22 @@
 #include "platform/runtime/Transform.h"
 #include "tests/support/CountingAllocator.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/MenuPath.h"
 
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Vector3;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = game::testing::HeadlessGame::kFrame;
 
 class SteadyFrameAllocationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / "steady-frames";
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "settings.json") << R"({"worldClockUrl": "http://127.0.0.1:9/"})";
-        app::Options options;
-        options.mode = app::RunMode::Headless;
-        game_ = std::make_unique<app::Game>(options, dir_.string());
-        app::Script script;
-        std::string error;
-        ASSERT_TRUE(app::ParseScript(game::testing::MenuPathScript(game::testing::FreeRoaming()),
-                                     script, error))
-            << error;
-        app::GameScriptTarget target(rt(), nullptr);
-        app::ScriptDriver driver(std::move(script), "menu", target);
-        double realTime = 0.0;
-        while (driver.Step(realTime) == app::ScriptDriver::Status::Running) {
-            rt().Frame(kFrame);
-            realTime += kFrame;
-        }
+        game_ = std::make_unique<game::testing::HeadlessGame>("steady-frames");
+        ASSERT_TRUE(
+            game_->Play(game::testing::MenuPathScript(game::testing::FreeRoaming()), "menu"));
         ASSERT_NE(GlacivarPlayer::Instance, nullptr) << "the hero is in play";
         ASSERT_NE(Player::Instance, nullptr);
         city_ = content::CityData::Find(rt());
@@ -69,10 +45,7 @@ protected:
         orbit_ = camera->GetComponent<engine::ThirdPersonCamera>();
         ASSERT_NE(orbit_, nullptr);
     }
-    void TearDown() override {
-        game_.reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { game_.reset(); }
 
     engine::Runtime& rt() { return game_->runtime(); }
     engine::Input& input() { return rt().Service<engine::Input>(); }
@@ -101,8 +74,7 @@ protected:
         return engine::testing::AllocationCount() - before;
     }
 
-    fs::path dir_;
-    std::unique_ptr<app::Game> game_;
+    std::unique_ptr<game::testing::HeadlessGame> game_;
     const content::CityLayout* city_ = nullptr;
     engine::ThirdPersonCamera* orbit_ = nullptr;
 };
