@@ -314,8 +314,8 @@ void PhysicsWorld::Place(Collider& c) {
     object->setWorldTransform(ShapeTransform(c, pose, o.kind == PhysicsObject::Kind::Controller));
     o.object = std::move(object);
     AddToBullet(o);
-    if (!o.mover && !o.trigger) {
-        WakeBodiesTouching(*o.object);
+    if (!o.mover) {
+        WakeRestingTouching(*o.object);
     }
     Queue(o);
 }
@@ -331,8 +331,8 @@ void PhysicsWorld::Unplace(Collider& c) {
     } else if (c.object_ != nullptr) {
         PhysicsObject* o = c.object_;
         c.object_ = nullptr;
-        if (!o->mover && !o->trigger && o->object->getBroadphaseHandle() != nullptr) {
-            WakeBodiesTouching(*o->object);
+        if (!o->mover && o->object->getBroadphaseHandle() != nullptr) {
+            WakeRestingTouching(*o->object);
         }
         DeleteObject(*o);
     }
@@ -542,23 +542,34 @@ void PhysicsWorld::CleanPairs(PhysicsObject& o) {
     }
 }
 
-void PhysicsWorld::WakeBodiesTouching(const btCollisionObject& object) {
-    // A body at rest is not looked at against still things: a wall put down, moved or taken away
-    // under it would go unnoticed until something else woke it.
+void PhysicsWorld::WakeRestingTouching(const btCollisionObject& object) {
+    // Bullet does not look at a pair of which neither side is awake: a wall or a trigger put
+    // down, moved or taken away where a body sleeps or a mover rests would go unnoticed until
+    // something else woke it.
     struct Waker : btBroadphaseAabbCallback {
+        explicit Waker(std::vector<PhysicsObject*>& found) : resting(found) {}
         bool process(const btBroadphaseProxy* proxy) override {
             auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
             PhysicsObject* o = OwnerOf(other);
             if (o != nullptr && o->dynamic && !other->isActive()) {
                 other->activate(true);
+            } else if (o != nullptr && o->resting) {
+                resting.push_back(o);
             }
             return true;
         }
-    } waker;
+        std::vector<PhysicsObject*>& resting;
+    };
+    woken_.clear();
+    Waker waker(woken_);
     btVector3 min, max;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
     const btVector3 margin(kTouchDistance, kTouchDistance, kTouchDistance);
     bullet_->broadphase.aabbTest(min - margin, max + margin, waker);
+    for (PhysicsObject* o : woken_) {
+        Wake(*o);
+        Queue(*o);  // it rests again once it has been still long enough
+    }
 }
 
 // Bodies ----------------------------------------------------------------------------------------
@@ -811,7 +822,18 @@ void PhysicsWorld::SyncFromScene(float step) {
             replace.push_back(o.collider);
             continue;
         }
-        SyncSingle(o);
+        const bool moved = SyncSingle(o);
+        if (o.mover) {
+            // A collider riding a body, or a controller, rests like a kinematic body.
+            if (moved) {
+                Wake(o);
+            } else {
+                Rest(o);
+            }
+            if (!o.resting) {
+                Queue(o);
+            }
+        }
     }
     looking_.clear();
     for (Collider* c : replace) {
@@ -822,12 +844,12 @@ void PhysicsWorld::SyncFromScene(float step) {
     }
 }
 
-void PhysicsWorld::SyncSingle(PhysicsObject& o) {
+bool PhysicsWorld::SyncSingle(PhysicsObject& o) {
     Collider& c = *o.collider;
     // Nothing moved and nothing was reshaped: the common case of a city's static walls.
     const uint64_t change = o.transform->lastChange();
     if (change == o.seenChange && c.center == c.builtCenter_ && !c.ShapeChanged()) {
-        return;
+        return false;
     }
     o.seenChange = change;
     const Pose pose = ReadPose(*o.transform);
@@ -842,9 +864,9 @@ void PhysicsWorld::SyncSingle(PhysicsObject& o) {
         moved = true;
     }
     if (moved) {
-        const bool still = !o.mover && !o.trigger;
+        const bool still = !o.mover;
         if (still) {
-            WakeBodiesTouching(*o.object);  // where it was
+            WakeRestingTouching(*o.object);  // where it was
         }
         o.position = pose.position;
         o.rotation = pose.rotation;
@@ -854,9 +876,10 @@ void PhysicsWorld::SyncSingle(PhysicsObject& o) {
             ShapeTransform(c, pose, o.kind == PhysicsObject::Kind::Controller));
         bullet_->world.updateSingleAabb(o.object.get());
         if (still) {
-            WakeBodiesTouching(*o.object);  // and where it went
+            WakeRestingTouching(*o.object);  // and where it went
         }
     }
+    return moved;
 }
 
 void PhysicsWorld::PlaceSingle(PhysicsObject& o) {
@@ -866,6 +889,8 @@ void PhysicsWorld::PlaceSingle(PhysicsObject& o) {
     o.object->setWorldTransform(
         ShapeTransform(*o.collider, pose, o.kind == PhysicsObject::Kind::Controller));
     bullet_->world.updateSingleAabb(o.object.get());
+    Wake(o);  // a controller moved by Move
+    Queue(o);
 }
 
 // A kinematic body left where it is for two steps (the second gives Bullet its zero velocity)
@@ -873,7 +898,7 @@ void PhysicsWorld::PlaceSingle(PhysicsObject& o) {
 // collide with it. Moving it wakes it first, so it pushes as it always did.
 void PhysicsWorld::Rest(PhysicsObject& o) {
     if (!o.resting && ++o.stillSteps >= 2) {
-        o.body()->forceActivationState(ISLAND_SLEEPING);
+        o.object->forceActivationState(ISLAND_SLEEPING);
         o.resting = true;
     }
 }
@@ -881,7 +906,7 @@ void PhysicsWorld::Rest(PhysicsObject& o) {
 void PhysicsWorld::Wake(PhysicsObject& o) {
     o.stillSteps = 0;
     if (o.resting) {
-        o.body()->forceActivationState(DISABLE_DEACTIVATION);
+        o.object->forceActivationState(DISABLE_DEACTIVATION);
         o.resting = false;
     }
 }

@@ -110,8 +110,9 @@ private:
     void DeleteObject(PhysicsObject& object);
     void Refilter(PhysicsObject& object);
     void CleanPairs(PhysicsObject& object);
-    // Sleeping dynamic bodies whose boxes touch this still object's box wake up.
-    void WakeBodiesTouching(const btCollisionObject& object);
+    // Sleeping dynamic bodies and resting movers whose boxes touch this still object's box
+    // wake up.
+    void WakeRestingTouching(const btCollisionObject& object);
 
     // Bodies.
     void RebuildCompound(Rigidbody& body);
@@ -126,7 +127,7 @@ private:
     void SyncBody(PhysicsObject& object, float step);
     void Rest(PhysicsObject& object);
     void Wake(PhysicsObject& object);
-    void SyncSingle(PhysicsObject& object);
+    bool SyncSingle(PhysicsObject& object);  // whether it moved or changed shape
     void ApplyForces(float step);
     void WriteBack();
     void GatherContacts();
@@ -162,6 +163,7 @@ private:
     std::vector<ContactEvent> events_;
     std::vector<Component*> receivers_;  // reused while delivering
     std::vector<Collider*> scratchColliders_;
+    std::vector<PhysicsObject*> woken_;  // reused by WakeRestingTouching
     // Reused by adopting, removing and rebuilding bodies, and freed records kept for new
     // objects: pooled objects coming and going allocate nothing.
     std::vector<Collider*> adoptFound_;

@@ -144,6 +144,39 @@ TEST_F(StillObjectsTest, ARestingBodyTakesNewSettingsAtTheNextStep) {
     EXPECT_LT(prop->transform()->position().y, 3.0f) << "falls from the first step";
 }
 
+// Bullet leaves a pair alone while neither side is awake: a trigger put down or moved onto
+// things at rest (a resting prop, a zone riding a parked body) must still be heard by both.
+TEST_F(StillObjectsTest, ATriggerPutDownOrMovedOntoThingsAtRestIsHeard) {
+    Ground();
+    GameObject* prop = Box("Prop", {0, 0.5f, 0}, {1, 1, 1});
+    prop->AddComponent<Rigidbody>()->isKinematic = true;
+    prop->AddComponent<ContactLog>(log);
+    runtime.BeginBuild();
+    GameObject* car = runtime.CreateObject("Car");
+    car->transform()->SetPosition({10, 0.5f, 0});
+    car->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* zone = runtime.CreateObject("CarZone", car->transform());
+    zone->transform()->SetLocalPosition({0, 0, 0});
+    auto* zoneBox = zone->AddComponent<BoxCollider>();
+    zoneBox->size = {2, 1, 2};
+    zoneBox->isTrigger = true;
+    zone->AddComponent<ContactLog>(log);
+    runtime.EndBuild();
+    Frames(50);  // the prop, the car and its zone rest
+    log.clear();
+
+    GameObject* coin = Box("Coin", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, 0, /*trigger=*/true);
+    coin->AddComponent<ContactLog>(log);
+    Frames(2);
+    EXPECT_EQ(Count("Prop.TriggerEnter(Coin)"), 1) << "put down on a resting prop";
+
+    GameObject* gate = Box("Gate", {30, 0.5f, 0}, {1, 1, 1}, 0, /*trigger=*/true);
+    Frames(5);
+    gate->transform()->SetPosition({10, 0.5f, 0});
+    Frames(2);
+    EXPECT_EQ(Count("CarZone.TriggerEnter(Gate)"), 1) << "moved onto a parked car's zone";
+}
+
 // Colliders under a parent moved into place later still follow every parent above them.
 TEST_F(StillObjectsTest, AColliderReparentedUnderAnotherParentFollowsItsNewParentsOnly) {
     GameObject* oldParent = runtime.CreateObject("Old");
