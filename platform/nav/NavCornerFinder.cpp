@@ -79,7 +79,6 @@ void NavCornerFinder::ReadPortal(dtPolyRef from, dtPolyRef to, const dtNavMesh& 
         dtVlerp(portal.left, v0, v1, link->bmin * s);
         dtVlerp(portal.right, v0, v1, link->bmax * s);
     }
-    portal.toType = toPoly->getType();
     portal.usable = true;
 }
 

@@ -40,7 +40,6 @@ private:
         dtPolyRef to = 0;
         float left[3];
         float right[3];
-        unsigned char toType = 0;
         bool usable = false;  // false: Detour must handle this pair
     };
 

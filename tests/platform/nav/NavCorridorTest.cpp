@@ -54,14 +54,13 @@ protected:
     std::vector<dtPolyRef> path;
 };
 
-// Checks that both give the same corners (and the same straight path, on every stride-th
-// call) to the bit.
+// Checks that both give the same corners (and, when whole, the same straight path) to the bit.
 void ExpectSameCorners(dtPathCorridor& want, NavCorridor& got, dtNavMeshQuery* query,
                        const dtQueryFilter* filter, bool whole) {
     constexpr int kMost = 600;
-    static float wantVerts[kMost * 3], gotVerts[kMost * 3];
-    static unsigned char wantFlags[kMost], gotFlags[kMost];
-    static dtPolyRef wantRefs[kMost], gotRefs[kMost];
+    float wantVerts[kMost * 3], gotVerts[kMost * 3];
+    unsigned char wantFlags[kMost], gotFlags[kMost];
+    dtPolyRef wantRefs[kMost], gotRefs[kMost];
     const auto same = [&](int wanted, int found) {
         ASSERT_EQ(found, wanted);
         EXPECT_EQ(std::memcmp(gotVerts, wantVerts, sizeof(float) * 3 * wanted), 0);
