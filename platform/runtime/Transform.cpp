@@ -215,8 +215,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p;
-    Touch();
+    Change(localPosition_, parent_ != nullptr ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -232,10 +231,9 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ != nullptr
-                         ? (Quaternion::Inverse(parent_->rotation()) * q).normalized()
-                         : q.normalized();
-    Touch();
+    Change(localRotation_, parent_ != nullptr
+                               ? (Quaternion::Inverse(parent_->rotation()) * q).normalized()
+                               : q.normalized());
 }
 
 Vector3 Transform::lossyScale() const {

@@ -43,26 +43,17 @@ public:
     void SetAsFirstSibling();
 
     // Local placement ------------------------------------------------------------------
+    // Setting the value a transform already has changes nothing: whoever keeps a copy of its
+    // placement (the physics, the renderer, the world caches) is not told, so a parked car or a
+    // walker standing still costs them nothing.
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) {
-        localPosition_ = p;
-        Touch();
-    }
+    void SetLocalPosition(const Vector3& p) { Change(localPosition_, p); }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) {
-        localRotation_ = q.normalized();
-        Touch();
-    }
+    void SetLocalRotation(const Quaternion& q) { Change(localRotation_, q.normalized()); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) {
-        localRotation_ = Quaternion::Euler(e);
-        Touch();
-    }
+    void SetLocalEulerAngles(const Vector3& e) { Change(localRotation_, Quaternion::Euler(e)); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) {
-        localScale_ = s;
-        Touch();
-    }
+    void SetLocalScale(const Vector3& s) { Change(localScale_, s); }
 
     // When this transform or one of its parents last changed, as a count of the runtime's
     // changes (0: never). Whoever keeps a world placement (the physics, the renderer) can skip
@@ -110,6 +101,13 @@ private:
     friend class GameObject;
     friend class Runtime;
     void DetachFromParent();
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            Touch();
+        }
+    }
     void Touch() {
         changed_ = NextChange();
         if (watchedBelow_ != 0) {

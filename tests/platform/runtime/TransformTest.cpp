@@ -119,7 +119,8 @@ TEST(Transform, WorldPlacementReadAgainFollowsEveryChangeUpTheChain) {
 }
 
 // Counts what it hears: a watch is told of every change of its transform or of a parent,
-// wherever the transform has been moved in the hierarchy, and of nothing after Unwatch.
+// wherever the transform has been moved in the hierarchy, and of nothing else: not of values
+// set again, nor after Unwatch.
 struct CountingWatch : TransformWatch {
     int heard = 0;
     void TransformChanged() override { ++heard; }
@@ -144,6 +145,12 @@ TEST(Transform, AWatchHearsItsTransformAndEveryParentWhereverItMoves) {
     };
     t->SetLocalPosition({1, 0, 0});
     EXPECT_TRUE(heard()) << "itself";
+    const uint64_t change = t->lastChange();
+    t->SetLocalPosition({1, 0, 0});
+    t->SetLocalRotation(t->localRotation());
+    t->SetLocalScale(t->localScale());
+    EXPECT_FALSE(heard()) << "given the values it has";
+    EXPECT_EQ(t->lastChange(), change);
     oldParent->transform()->SetLocalScale({2, 2, 2});
     EXPECT_TRUE(heard()) << "its parent";
     bystander->transform()->SetPosition({5, 0, 0});
