@@ -36,7 +36,10 @@ struct PhysicsObject;
 // transforms, steps Bullet once by the fixed step, writes dynamic bodies back, and then
 // delivers the step's trigger enters and leaves and collision enters to every component of
 // both objects (disabled ones too). A pair that ends because one side was destroyed,
-// deactivated or disabled sends no leave.
+// deactivated or disabled sends no leave. Only what changed is looked at: transforms, the
+// colliders' and bodies' settings and objects' layers tell the world when they change, and
+// whatever has stood still for two steps rests in Bullet until it moves or something near it
+// does.
 class PhysicsWorld : public RuntimeSystem {
 public:
     PhysicsWorld();
