@@ -29,7 +29,8 @@ std::unique_ptr<btCollisionShape> CharacterController::BuildShape(const Vector3&
 
 float CharacterController::FootHeight(const Vector3& pivot) const {
     const auto& capsule = static_cast<const btCapsuleShape&>(*shape_);
-    const float centre = object_->object->getWorldTransform().getOrigin().y() - object_->position.y + pivot.y;
+    const float centre =
+        object_->object->getWorldTransform().getOrigin().y() - object_->position.y + pivot.y;
     return centre - capsule.getHalfHeight() - capsule.getRadius();
 }
 

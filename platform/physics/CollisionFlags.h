@@ -13,7 +13,9 @@ enum class CollisionFlags : int {
 constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
     return static_cast<CollisionFlags>(static_cast<int>(a) | static_cast<int>(b));
 }
-constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) { return a = a | b; }
+constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) {
+    return a = a | b;
+}
 constexpr bool HasFlag(CollisionFlags set, CollisionFlags flag) {
     return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
 }

@@ -8,11 +8,10 @@ void ContactTracker::Finish() {
     std::sort(current_.begin(), current_.end(),
               [](const ContactPair& l, const ContactPair& r) { return l.key < r.key; });
     // Compound shapes may touch through several manifolds; one pair is one contact.
-    current_.erase(std::unique(current_.begin(), current_.end(),
-                               [](const ContactPair& l, const ContactPair& r) {
-                                   return l.key == r.key;
-                               }),
-                   current_.end());
+    current_.erase(
+        std::unique(current_.begin(), current_.end(),
+                    [](const ContactPair& l, const ContactPair& r) { return l.key == r.key; }),
+        current_.end());
     began_.clear();
     ended_.clear();
     size_t i = 0, j = 0;
@@ -30,7 +29,8 @@ void ContactTracker::Finish() {
 }
 
 void ContactTracker::Forget(const PhysicsObject* object) {
-    std::erase_if(previous_, [object](const ContactPair& p) { return p.a == object || p.b == object; });
+    std::erase_if(previous_,
+                  [object](const ContactPair& p) { return p.a == object || p.b == object; });
 }
 
 void ContactTracker::Forget(const Collider* collider) {

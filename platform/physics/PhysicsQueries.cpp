@@ -18,7 +18,9 @@ constexpr float kMaxRayLength = 1.0e4f;
 // Hits farther than this are measured again over a short ray, for single precision.
 constexpr float kRefineRayLength = 100.0f;
 
-int LayerOf(const Collider& c) { return c.gameObject()->layer & 31; }
+int LayerOf(const Collider& c) {
+    return c.gameObject()->layer & 31;
+}
 
 Collider* ChildCollider(const PhysicsObject& o, int child) {
     if (o.kind != PhysicsObject::Kind::Body) {
@@ -47,7 +49,8 @@ public:
         return o->kind == PhysicsObject::Kind::Body || mask_.Contains(LayerOf(*o->collider));
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorld) override {
         const PhysicsObject* o = OwnerOf(result.m_collisionObject);
         const int child =
             result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
@@ -117,17 +120,22 @@ class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 public:
     SweepCallback(const PhysicsObject& self, const PhysicsWorld& world, const btVector3& from,
                   const btVector3& to)
-        : ClosestConvexResultCallback(from, to), self_(self), world_(world), direction_(to - from) {}
+        : ClosestConvexResultCallback(from, to),
+          self_(self),
+          world_(world),
+          direction_(to - from) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const PhysicsObject* o = OwnerOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         return o != nullptr && Blocks(self_, *o, world_);
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
-        const btVector3 normal =
-            normalInWorld ? result.m_hitNormalLocal
-                          : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorld) override {
+        const btVector3 normal = normalInWorld
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
         // Moving away from a surface it already touches is never blocked.
         if (normal.dot(direction_) >= 0.0f) {
             return m_closestHitFraction;
@@ -152,8 +160,8 @@ public:
         return o != nullptr && Blocks(self_, *o, world_);
     }
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int,
+                             int, const btCollisionObjectWrapper*, int, int) override {
         const float depth = -point.getDistance();
         if (depth > deepest) {
             deepest = depth;
@@ -175,7 +183,8 @@ private:
 }  // namespace
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                           float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
+                           float maxDistance, LayerMask layerMask,
+                           QueryTriggerInteraction triggers) {
     if (!(maxDistance > 0.0f) || !(direction.sqrMagnitude() > 1e-12f)) {
         return false;
     }
@@ -195,7 +204,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
         // A fraction of a long ray is coarse in single precision: measure the last stretch.
         const float start = std::max(0.0f, distance - 1.0f);
         const float end = std::min(length, distance + 1.0f);
-        RayCallback near(ToBt(origin + dir * start), ToBt(origin + dir * end), layerMask, hitTriggers);
+        RayCallback near(ToBt(origin + dir * start), ToBt(origin + dir * end), layerMask,
+                         hitTriggers);
         bullet_->world.rayTest(near.m_rayFromWorld, near.m_rayToWorld, near);
         if (near.hasHit()) {
             distance = start + near.m_closestHitFraction * (end - start);
@@ -210,8 +220,9 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     return true;
 }
 
-int PhysicsWorld::OverlapSphere(const Vector3& position, float radius, std::vector<Collider*>& results,
-                                LayerMask layerMask, QueryTriggerInteraction triggers) {
+int PhysicsWorld::OverlapSphere(const Vector3& position, float radius,
+                                std::vector<Collider*>& results, LayerMask layerMask,
+                                QueryTriggerInteraction triggers) {
     results.clear();
     if (!(radius >= 0.0f)) {
         return 0;
@@ -252,7 +263,8 @@ Vector3 PhysicsWorld::Depenetrate(const CharacterController& controller, Vector3
     const btTransform home = self.object->getWorldTransform();
     const btVector3 offset = home.getOrigin() - ToBt(self.position);
     for (int i = 0; i < 4; ++i) {
-        self.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position) + offset));
+        self.object->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), ToBt(position) + offset));
         PenetrationCallback overlap(self, *this);
         bullet_->world.contactTest(self.object.get(), overlap);
         if (overlap.deepest < 1e-3f) {

@@ -74,8 +74,7 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
     const int64_t days = DaysFromCivil(year, month, day) + kDaysToEpoch;
     DateTime t;
     t.ticks = days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +
-              minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
-              fractionTicks;
+              minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond + fractionTicks;
     t.offsetMinutes = offsetMinutes;
     return t;
 }
@@ -145,8 +144,14 @@ DateTime DateTime::operator+(TimeSpan span) const {
     return t;
 }
 
-int DateTime::Year() const { return CivilOf(ticks).year; }
-int DateTime::Month() const { return CivilOf(ticks).month; }
-int DateTime::Day() const { return CivilOf(ticks).day; }
+int DateTime::Year() const {
+    return CivilOf(ticks).year;
+}
+int DateTime::Month() const {
+    return CivilOf(ticks).month;
+}
+int DateTime::Day() const {
+    return CivilOf(ticks).day;
+}
 
 }  // namespace engine

@@ -73,8 +73,8 @@ int64_t FractionTicks(int64_t digits, size_t count) {
 
 }  // namespace
 
-std::optional<DateTime> DateTimeFormat::ParseExact(std::string_view text,
-                                                   std::string_view format, std::string& error) {
+std::optional<DateTime> DateTimeFormat::ParseExact(std::string_view text, std::string_view format,
+                                                   std::string& error) {
     if (text.empty()) {
         error = "empty time text";
         return std::nullopt;
@@ -96,9 +96,11 @@ std::optional<DateTime> DateTimeFormat::ParseExact(std::string_view text,
         switch (f) {
             case 'y':
                 if (run == 4) {
-                    if (!in.Number(4, 4, p.year)) return fail("expected a 4-digit year");
+                    if (!in.Number(4, 4, p.year))
+                        return fail("expected a 4-digit year");
                 } else if (run == 2) {
-                    if (!in.Number(2, 2, value)) return fail("expected a 2-digit year");
+                    if (!in.Number(2, 2, value))
+                        return fail("expected a 2-digit year");
                     p.year = value < 50 ? 2000 + value : 1900 + value;
                 } else {
                     error = "unsupported year pattern in the format";
@@ -120,7 +122,8 @@ std::optional<DateTime> DateTimeFormat::ParseExact(std::string_view text,
                                   : f == 'H' ? p.hour
                                   : f == 'm' ? p.minute
                                              : p.second;
-                if (!in.Number(run, 2, target)) return fail("expected a number");
+                if (!in.Number(run, 2, target))
+                    return fail("expected a number");
                 i += run;
                 break;
             }
@@ -145,8 +148,10 @@ std::optional<DateTime> DateTimeFormat::ParseExact(std::string_view text,
                 }
                 int sign = 1;
                 int64_t oh = 0, om = 0;
-                if (!in.Sign(sign)) return fail("expected an offset sign");
-                if (!in.Number(run == 1 ? 1 : 2, 2, oh)) return fail("expected offset hours");
+                if (!in.Sign(sign))
+                    return fail("expected an offset sign");
+                if (!in.Number(run == 1 ? 1 : 2, 2, oh))
+                    return fail("expected offset hours");
                 if (run == 3) {
                     if (!in.Literal(':') || !in.Number(2, 2, om) || om > 59) {
                         return fail("expected offset minutes");
@@ -183,7 +188,8 @@ std::optional<DateTime> DateTimeFormat::ParseExact(std::string_view text,
                     return std::nullopt;
                 }
                 for (size_t k = i + 1; k < end; ++k) {
-                    if (!in.Literal(format[k])) return fail("expected literal text");
+                    if (!in.Literal(format[k]))
+                        return fail("expected literal text");
                 }
                 i = end + 1;
                 break;
@@ -193,7 +199,8 @@ std::optional<DateTime> DateTimeFormat::ParseExact(std::string_view text,
                     error = "format ends with an escape";
                     return std::nullopt;
                 }
-                if (!in.Literal(format[i + 1])) return fail("expected literal text");
+                if (!in.Literal(format[i + 1]))
+                    return fail("expected literal text");
                 i += 2;
                 break;
             case 'h':
@@ -203,7 +210,8 @@ std::optional<DateTime> DateTimeFormat::ParseExact(std::string_view text,
                 error = std::string("unsupported pattern '") + f + "' in the format";
                 return std::nullopt;
             default:
-                if (!in.Literal(f)) return fail(std::string("expected '") + f + "'");
+                if (!in.Literal(f))
+                    return fail(std::string("expected '") + f + "'");
                 ++i;
                 break;
         }

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-DateTime DeviceClock::Now() const { return isFixed_ ? fixed_ : SystemNow(); }
+DateTime DeviceClock::Now() const {
+    return isFixed_ ? fixed_ : SystemNow();
+}
 
 DateTime DeviceClock::SystemNow() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();

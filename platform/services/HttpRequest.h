@@ -31,7 +31,7 @@ public:
         bool ok = false;
         long status = 0;
         std::string body;
-        std::string error;                 // why the last attempt failed
+        std::string error;                  // why the last attempt failed
         std::vector<std::string> failures;  // one line per failed attempt, for the log
         int attemptsMade = 0;
     };

@@ -38,17 +38,10 @@ TEST(CommandLine, ModesAndOptions) {
 
 TEST(CommandLine, BadInputIsAnError) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--seconds"},
-        {"--seconds", "abc"},
-        {"--seconds", "-1"},
-        {"--seconds", "nan"},
-        {"--platform", "windows"},
-        {"notifications", "--headless"},
-        {"--bogus"},
-        {"--size", "10x10"},
-        {"--headless", "--screenshot", "a.png"},
-        {"--script"},
-        {"--data-dir", ""},
+        {"--seconds"},        {"--seconds", "abc"},      {"--seconds", "-1"},
+        {"--seconds", "nan"}, {"--platform", "windows"}, {"notifications", "--headless"},
+        {"--bogus"},          {"--size", "10x10"},       {"--headless", "--screenshot", "a.png"},
+        {"--script"},         {"--data-dir", ""},
     };
     for (const auto& args : bad) {
         EXPECT_NE(ParseCommandLine(args).error, "") << args[0];

@@ -18,7 +18,8 @@ TEST_F(RaycastTest, MasksPickWhichLayersAreHit) {
         {"all layers", Physics::AllLayers, "Near"},
         {"layer 2 only", LayerMask::Layer(2), "Near"},
         {"layer 9 only", LayerMask::Layer(9), "Far"},
-        {"all but 9, the default set's way", ~LayerMask::Layer(9) & Physics::DefaultRaycastLayers, nullptr},
+        {"all but 9, the default set's way", ~LayerMask::Layer(9) & Physics::DefaultRaycastLayers,
+         nullptr},
         {"nothing", LayerMask::Nothing(), nullptr},
     };
     for (const Case& c : cases) {

@@ -98,7 +98,8 @@ TEST_F(RigidbodyTest, FrozenAxesStayWhateverPushesThem) {
     Ground();
     GameObject* hero = BoxBody("Hero", {0, 3, 0});
     auto* body = hero->GetComponent<Rigidbody>();
-    body->constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionZ |
+    body->constraints = RigidbodyConstraints::FreezePositionY |
+                        RigidbodyConstraints::FreezePositionZ |
                         RigidbodyConstraints::FreezeRotation;
     Frames(1);
     body->AddForce({100, 100, 100}, ForceMode::Impulse);

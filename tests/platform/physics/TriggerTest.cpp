@@ -62,7 +62,8 @@ TEST_F(TriggerTest, NoLeaveWhenThePartnerIsDestroyedOrSwitchedOff) {
     const Case cases[] = {
         {"destroyed", [](Runtime& r, GameObject* o) { r.Destroy(o); }},
         {"deactivated", [](Runtime&, GameObject* o) { o->SetActive(false); }},
-        {"collider disabled", [](Runtime&, GameObject* o) { o->GetComponent<Collider>()->SetEnabled(false); }},
+        {"collider disabled",
+         [](Runtime&, GameObject* o) { o->GetComponent<Collider>()->SetEnabled(false); }},
     };
     for (const Case& c : cases) {
         log.clear();

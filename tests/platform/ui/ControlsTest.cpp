@@ -150,7 +150,6 @@ TEST_F(Stick, StartPositionsPlaceTheStickForEachLayout) {
     EXPECT_EQ(rt->screenRect().min(), (Vector2{250, 250}));
 }
 
-
 // The look area beside a movement stick: dragging the area turns the view through the look
 // axes the controls feed, dragging the stick feeds movement only.
 struct LookArea : UiFixture {
