@@ -36,8 +36,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60.0f;
-// The mission with the dearest frame of the thirty (`--survey` finds it again).
-constexpr int kBusiestMission = 17;
+// The mission with the dearest frame of the thirty: the most instructions over 120 frames
+// under callgrind (`--frames 120 --mission N`), which the machine's load does not move;
+// `--survey` times them all, but a busy machine moves those times more than the missions differ.
+constexpr int kBusiestMission = 6;
 // Game seconds after the scene load before measuring: the intro flight is over and the
 // mission's people and the traffic are in play.
 constexpr double kSettleSeconds = 20.0;
