@@ -626,32 +626,42 @@ void PhysicsWorld::RebuildCompound(Rigidbody& rb) {
             compound.addChildShape(ToBt(c.localRotation_, c.localPosition_), c.shape_.get());
         }
         if (!masses.empty()) {
-            for (btScalar& m : masses) {
-                m = volume > 0.0f ? m / volume : 1.0f / static_cast<float>(masses.size());
-            }
-            compound.calculatePrincipalAxisTransform(masses.data(), o.principal, o.inertiaPerMass);
-            const btTransform inv = o.principal.inverse();
-            for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-                compound.updateChildTransform(i, inv * compound.getChildTransform(i), false);
-            }
-            compound.recalculateLocalAabb();
+            CentreOnMass(o, masses, volume);
         } else {
             o.inertiaPerMass.setValue(0.4f, 0.4f, 0.4f);
         }
         body.setCollisionShape(&compound);
     }
+    PlaceReshaped(rb);
+    retired.clear();
+}
+
+void PhysicsWorld::CentreOnMass(PhysicsObject& o, std::vector<float>& masses, float volume) {
+    btCompoundShape& compound = *o.compound;
+    for (btScalar& m : masses) {
+        m = volume > 0.0f ? m / volume : 1.0f / static_cast<float>(masses.size());
+    }
+    compound.calculatePrincipalAxisTransform(masses.data(), o.principal, o.inertiaPerMass);
+    const btTransform inv = o.principal.inverse();
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        compound.updateChildTransform(i, inv * compound.getChildTransform(i), false);
+    }
+    compound.recalculateLocalAabb();
+}
+
+void PhysicsWorld::PlaceReshaped(Rigidbody& rb) {
+    PhysicsObject& o = *rb.object_;
     for (int k = 0; k < 3; ++k) {
         o.inertiaPerMass[k] = std::max(o.inertiaPerMass[k], btScalar(1e-4));
     }
     o.principalInverse = o.principal.inverse();
-
     const btTransform placed = ToBt(o.rotation, o.position) * o.principal;
+    btRigidBody& body = *o.body();
     body.setWorldTransform(placed);
     body.setInterpolationWorldTransform(placed);
     rb.builtMass_ = -1.0f;  // mass properties follow the new inertia
     ApplyBodyType(rb);
     CleanPairs(o);
-    retired.clear();
 }
 
 bool PhysicsWorld::RepositionCompound(Rigidbody& rb) {
@@ -688,27 +698,8 @@ bool PhysicsWorld::RepositionCompound(Rigidbody& rb) {
         masses.push_back(c.builtVolume());
         volume += c.builtVolume();
     }
-    for (btScalar& m : masses) {
-        m = volume > 0.0f ? m / volume : 1.0f / static_cast<float>(masses.size());
-    }
-    compound.calculatePrincipalAxisTransform(masses.data(), o.principal, o.inertiaPerMass);
-    const btTransform inv = o.principal.inverse();
-    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-        compound.updateChildTransform(i, inv * compound.getChildTransform(i), false);
-    }
-    compound.recalculateLocalAabb();
-    for (int k = 0; k < 3; ++k) {
-        o.inertiaPerMass[k] = std::max(o.inertiaPerMass[k], btScalar(1e-4));
-    }
-    o.principalInverse = o.principal.inverse();
-
-    const btTransform placed = ToBt(o.rotation, o.position) * o.principal;
-    btRigidBody& body = *o.body();
-    body.setWorldTransform(placed);
-    body.setInterpolationWorldTransform(placed);
-    rb.builtMass_ = -1.0f;
-    ApplyBodyType(rb);
-    CleanPairs(o);
+    CentreOnMass(o, masses, volume);
+    PlaceReshaped(rb);
     return true;
 }
 

@@ -122,6 +122,11 @@ private:
     // Moves the compound's children to where their colliders now sit on the body, keeping
     // their shapes; false when the compound does not hold exactly those shapes.
     bool RepositionCompound(Rigidbody& body);
+    // Spreads the mass over the compound's children by their volumes and puts the body's
+    // frame at the centre of mass, along the inertia axes.
+    void CentreOnMass(PhysicsObject& object, std::vector<float>& masses, float volume);
+    // Places a reshaped body where its object is and sets up its mass again.
+    void PlaceReshaped(Rigidbody& body);
     void ApplyBodyType(Rigidbody& body);
     void ApplyConstraints(Rigidbody& body);
 
