@@ -14,9 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
+#include "app/PlayScript.h"
 #include "app/WindowLoop.h"
 #include "city/CityPopulation.h"
 #include "city/Patrol.h"
@@ -273,19 +271,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "glacivar_citylife_preview: %s\n", error.c_str());
         return 1;
     }
-    app::Script script;
-    if (!app::ParseScript(kMenuToFreeRoaming, script, error)) {
-        std::fprintf(stderr, "glacivar_citylife_preview: %s\n", error.c_str());
-        return 1;
-    }
-    app::GameScriptTarget target(rt, nullptr);
-    app::ScriptDriver driver(std::move(script), "menu", target);
-    double realTime = 0.0;
-    while (driver.Step(realTime) == app::ScriptDriver::Status::Running) {
+    const app::ScriptPlay played = app::PlayScript(rt, kMenuToFreeRoaming, "menu", kStep, [&] {
         window->PumpEvents();
         rt.Frame(kStep);
         window->Present();
-        realTime += kStep;
+    });
+    if (played.status == app::ScriptDriver::Status::Failed) {
+        std::fprintf(stderr, "glacivar_citylife_preview: %s\n", played.failure.c_str());
+        return 1;
     }
     const content::CityLayout* city = content::CityData::Find(rt);
     Preview preview(rt, *window, dir);

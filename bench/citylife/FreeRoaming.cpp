@@ -4,9 +4,7 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
+#include "app/PlayScript.h"
 
 namespace engine::bench {
 namespace {
@@ -29,26 +27,11 @@ FreeRoaming::FreeRoaming(const std::string& dataDir) {
     options.mode = app::RunMode::Headless;
     options.dataDir = dataDir;
     game_ = std::make_unique<app::Game>(options, dataDir);
-    app::Script script;
-    std::string error;
-    if (!app::ParseScript(kMenuToFreeRoaming, script, error)) {
-        std::fprintf(stderr, "free roaming: %s\n", error.c_str());
+    const app::ScriptPlay played =
+        app::PlayScript(runtime(), kMenuToFreeRoaming, "menu", kFrameStep);
+    if (played.status == app::ScriptDriver::Status::Failed) {
+        std::fprintf(stderr, "free roaming: %s\n", played.failure.c_str());
         std::exit(1);
-    }
-    app::GameScriptTarget target(runtime(), nullptr);
-    app::ScriptDriver driver(std::move(script), "menu", target);
-    double realTime = 0.0;
-    for (;;) {
-        const app::ScriptDriver::Status status = driver.Step(realTime);
-        if (status == app::ScriptDriver::Status::Failed) {
-            std::fprintf(stderr, "free roaming: %s\n", driver.failure().c_str());
-            std::exit(1);
-        }
-        if (status != app::ScriptDriver::Status::Running) {
-            break;
-        }
-        runtime().Frame(kFrameStep);
-        realTime += kFrameStep;
     }
 }
 

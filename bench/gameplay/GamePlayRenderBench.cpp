@@ -24,9 +24,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
+#include "app/PlayScript.h"
 #include "app/WindowLoop.h"
 #include "bench/city/BareCityRenderer.h"
 #include "bench/city/CityDrawList.h"
@@ -173,22 +171,14 @@ int main(int argc, char** argv) {
         }
         // Through the menu into free roaming without drawing (the frames are the same).
         window->renderer().drawEveryFrame = false;
-        app::Script script;
-        if (!app::ParseScript(kMenuToFreeRoaming, script, error)) {
-            Fail(error);
-        }
-        app::GameScriptTarget target(rt, nullptr);
-        app::ScriptDriver driver(std::move(script), "render", target);
-        double realTime = 0.0;
-        app::ScriptDriver::Status status;
-        while ((status = driver.Step(realTime)) == app::ScriptDriver::Status::Running) {
-            window->PumpEvents();
-            rt.Frame(kStep);
-            realTime += kStep;
-        }
-        if (status != app::ScriptDriver::Status::Finished ||
+        const app::ScriptPlay played =
+            app::PlayScript(rt, kMenuToFreeRoaming, "render", kStep, [&] {
+                window->PumpEvents();
+                rt.Frame(kStep);
+            });
+        if (played.status != app::ScriptDriver::Status::Finished ||
             rt.Find("ThirdPersonCamera") == nullptr) {
-            Fail("free roaming did not start: " + driver.failure());
+            Fail("free roaming did not start: " + played.failure);
         }
         window->renderer().drawEveryFrame = true;
         const auto gameFrame = [&] {

@@ -21,9 +21,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
+#include "app/PlayScript.h"
 #include "bench/support/RatioReporter.h"
 #include "core/GameManager.h"
 #include "platform/runtime/FrameTimers.h"
@@ -65,21 +63,9 @@ public:
         options.mode = app::RunMode::Headless;
         options.dataDir = dir.string();
         game_ = std::make_unique<app::Game>(options, dir.string());
-        app::Script script;
-        std::string error;
-        if (!app::ParseScript(kToFirstMission, script, error)) {
-            Fail(error);
-        }
-        app::GameScriptTarget target(rt(), nullptr);
-        app::ScriptDriver driver(std::move(script), "mission", target);
-        double realTime = 0.0;
-        app::ScriptDriver::Status status;
-        while ((status = driver.Step(realTime)) == app::ScriptDriver::Status::Running) {
-            rt().Frame(kFrame);
-            realTime += kFrame;
-        }
-        if (status != app::ScriptDriver::Status::Finished) {
-            Fail(driver.failure());
+        const app::ScriptPlay played = app::PlayScript(rt(), kToFirstMission, "mission", kFrame);
+        if (played.status != app::ScriptDriver::Status::Finished) {
+            Fail(played.failure);
         }
     }
     engine::Runtime& rt() { return game_->runtime(); }

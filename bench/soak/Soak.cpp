@@ -22,9 +22,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
+#include "app/PlayScript.h"
 #include "content/gameplay/CityData.h"
 #include "hero/GlacivarPlayer.h"
 #include "platform/input/Input.h"
@@ -107,22 +105,10 @@ public:
     engine::Runtime& rt() { return game_->runtime(); }
 
     bool Play(const char* text) {
-        app::Script script;
-        std::string error;
-        if (!app::ParseScript(text, script, error)) {
-            std::fprintf(stderr, "soak: %s\n", error.c_str());
-            return false;
-        }
-        app::GameScriptTarget target(rt(), nullptr);
-        app::ScriptDriver driver(std::move(script), "soak", target);
-        double realTime = 0.0;
-        app::ScriptDriver::Status status;
-        while ((status = driver.Step(realTime)) == app::ScriptDriver::Status::Running) {
-            Frame();
-            realTime += kFrame;
-        }
-        if (status != app::ScriptDriver::Status::Finished) {
-            std::fprintf(stderr, "soak: %s\n", driver.failure().c_str());
+        const app::ScriptPlay played =
+            app::PlayScript(rt(), text, "soak", kFrame, [this] { Frame(); });
+        if (played.status != app::ScriptDriver::Status::Finished) {
+            std::fprintf(stderr, "soak: %s\n", played.failure.c_str());
             return false;
         }
         return true;

@@ -23,9 +23,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
+#include "app/PlayScript.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -58,21 +56,9 @@ void Fail(const std::string& why) {
 }
 
 bool Play(engine::Runtime& rt, const char* text) {
-    app::Script script;
-    std::string error;
-    if (!app::ParseScript(text, script, error)) {
-        Fail(error);
-    }
-    app::GameScriptTarget target(rt, nullptr);
-    app::ScriptDriver driver(std::move(script), "startup", target);
-    double realTime = 0.0;
-    app::ScriptDriver::Status status;
-    while ((status = driver.Step(realTime)) == app::ScriptDriver::Status::Running) {
-        rt.Frame(kFrame);
-        realTime += kFrame;
-    }
-    if (status != app::ScriptDriver::Status::Finished) {
-        Fail(driver.failure());
+    const app::ScriptPlay played = app::PlayScript(rt, text, "startup", kFrame);
+    if (played.status != app::ScriptDriver::Status::Finished) {
+        Fail(played.failure);
     }
     return true;
 }

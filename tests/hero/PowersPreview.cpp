@@ -14,9 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
+#include "app/PlayScript.h"
 #include "app/WindowLoop.h"
 #include "content/city/CityLayout.h"
 #include "content/gameplay/CityData.h"
@@ -300,24 +298,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "powers_preview: %s\n", error.c_str());
         return 1;
     }
-    app::Script script;
-    if (!app::ParseScript(game::testing::MenuPathScript(game::testing::FreeRoaming()), script,
-                          error)) {
-        std::fprintf(stderr, "powers_preview: %s\n", error.c_str());
+    const app::ScriptPlay played = app::PlayScript(
+        rt, game::testing::MenuPathScript(game::testing::FreeRoaming()), "menu", kStep, [&] {
+            window->PumpEvents();
+            rt.Frame(kStep);
+            window->Present();
+        });
+    if (played.status == app::ScriptDriver::Status::Failed) {
+        std::fprintf(stderr, "powers_preview: %s\n", played.failure.c_str());
         return 1;
-    }
-    app::GameScriptTarget target(rt, nullptr);
-    app::ScriptDriver driver(std::move(script), "menu", target);
-    double realTime = 0.0;
-    for (;;) {
-        const app::ScriptDriver::Status status = driver.Step(realTime);
-        if (status != app::ScriptDriver::Status::Running) {
-            break;
-        }
-        window->PumpEvents();
-        rt.Frame(kStep);
-        window->Present();
-        realTime += kStep;
     }
     const content::CityLayout* city = content::CityData::Find(rt);
     if (city == nullptr || game::GlacivarPlayer::Instance == nullptr ||

@@ -15,9 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
+#include "app/PlayScript.h"
 #include "app/WindowLoop.h"
 #include "content/city/CityLayout.h"
 #include "content/gameplay/CityData.h"
@@ -309,23 +307,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "objectives_preview: %s\n", error.c_str());
         return 1;
     }
-    app::Script script;
-    if (!app::ParseScript(MenuToFirstMission(), script, error)) {
-        std::fprintf(stderr, "objectives_preview: %s\n", error.c_str());
-        return 1;
-    }
-    app::GameScriptTarget target(rt, nullptr);
-    app::ScriptDriver driver(std::move(script), "menu", target);
-    double realTime = 0.0;
-    for (;;) {
-        const app::ScriptDriver::Status status = driver.Step(realTime);
-        if (status != app::ScriptDriver::Status::Running) {
-            break;
-        }
+    const app::ScriptPlay played = app::PlayScript(rt, MenuToFirstMission(), "menu", kStep, [&] {
         window->PumpEvents();
         rt.Frame(kStep);
         window->Present();
-        realTime += kStep;
+    });
+    if (played.status == app::ScriptDriver::Status::Failed) {
+        std::fprintf(stderr, "objectives_preview: %s\n", played.failure.c_str());
+        return 1;
     }
     const content::CityLayout* city = content::CityData::Find(rt);
     if (city == nullptr || game::GlacivarPlayer::Instance == nullptr) {

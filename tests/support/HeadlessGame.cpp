@@ -4,13 +4,10 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <utility>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
+#include "app/PlayScript.h"
 #include "platform/runtime/Runtime.h"
 
 namespace game::testing {
@@ -54,22 +51,9 @@ engine::Runtime& HeadlessGame::runtime() {
 
 bool HeadlessGame::Play(const std::string& script, const std::string& name,
                         std::source_location caller) {
-    app::Script parsed;
-    std::string error;
-    if (!app::ParseScript(script, parsed, error)) {
-        ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line())) << name << ":" << error;
-        return false;
-    }
-    app::GameScriptTarget target(runtime(), nullptr);
-    app::ScriptDriver driver(std::move(parsed), name, target);
-    double realTime = 0.0;
-    app::ScriptDriver::Status status;
-    while ((status = driver.Step(realTime)) == app::ScriptDriver::Status::Running) {
-        runtime().Frame(kFrame);
-        realTime += kFrame;
-    }
-    if (status == app::ScriptDriver::Status::Failed) {
-        ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line())) << driver.failure();
+    const app::ScriptPlay played = app::PlayScript(runtime(), script, name, kFrame);
+    if (played.status == app::ScriptDriver::Status::Failed) {
+        ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line())) << played.failure;
         return false;
     }
     return true;

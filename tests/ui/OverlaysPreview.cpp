@@ -13,9 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
+#include "app/PlayScript.h"
 #include "app/WindowLoop.h"
 #include "core/GameManager.h"
 #include "hero/GlacivarPlayer.h"
@@ -46,18 +44,11 @@ public:
         : rt_(rt), window_(window), dir_(std::move(dir)) {}
 
     bool Play(const std::string& text) {
-        app::Script script;
-        std::string error;
-        if (!app::ParseScript(text, script, error)) {
-            std::fprintf(stderr, "overlays_preview: %s\n", error.c_str());
+        const app::ScriptPlay played =
+            app::PlayScript(rt_, text, "menu", kStep, [this] { Frames(kStep); });
+        if (played.status == app::ScriptDriver::Status::Failed) {
+            std::fprintf(stderr, "overlays_preview: %s\n", played.failure.c_str());
             return false;
-        }
-        app::GameScriptTarget target(rt_, nullptr);
-        app::ScriptDriver driver(std::move(script), "menu", target);
-        double realTime = 0.0;
-        while (driver.Step(realTime) == app::ScriptDriver::Status::Running) {
-            Frames(kStep);
-            realTime += kStep;
         }
         return game::PlayUI::Instance != nullptr;
     }

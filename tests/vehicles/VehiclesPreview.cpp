@@ -14,9 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
+#include "app/PlayScript.h"
 #include "app/WindowLoop.h"
 #include "city/WayPointsMovement.h"
 #include "content/city/CityLayout.h"
@@ -330,20 +328,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vehicles_preview: %s\n", error.c_str());
         return 1;
     }
-    app::Script script;
-    if (!app::ParseScript(game::testing::MenuPathScript(game::testing::FreeRoaming()), script,
-                          error)) {
-        std::fprintf(stderr, "vehicles_preview: %s\n", error.c_str());
+    const app::ScriptPlay played = app::PlayScript(
+        rt, game::testing::MenuPathScript(game::testing::FreeRoaming()), "menu", kStep, [&] {
+            window->PumpEvents();
+            rt.Frame(kStep);
+            window->Present();
+        });
+    if (played.status == app::ScriptDriver::Status::Failed) {
+        std::fprintf(stderr, "vehicles_preview: %s\n", played.failure.c_str());
         return 1;
-    }
-    app::GameScriptTarget target(rt, nullptr);
-    app::ScriptDriver driver(std::move(script), "menu", target);
-    double realTime = 0.0;
-    while (driver.Step(realTime) == app::ScriptDriver::Status::Running) {
-        window->PumpEvents();
-        rt.Frame(kStep);
-        window->Present();
-        realTime += kStep;
     }
     const content::CityLayout* city = content::CityData::Find(rt);
     if (city == nullptr || game::GlacivarPlayer::Instance == nullptr ||

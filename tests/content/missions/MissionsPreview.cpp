@@ -15,9 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameScriptTarget.h"
-#include "app/Script.h"
-#include "app/ScriptDriver.h"
+#include "app/PlayScript.h"
 #include "app/WindowLoop.h"
 #include "hero/GlacivarPlayer.h"
 #include "missions/LevelsData.h"
@@ -92,23 +90,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "missions_preview: %s\n", error.c_str());
         return 1;
     }
-    app::Script script;
-    if (!app::ParseScript(game::testing::MenuPathScript({.mission = mission, .settleSeconds = 12}),
-                          script, error)) {
-        std::fprintf(stderr, "missions_preview: %s\n", error.c_str());
-        return 1;
-    }
-    app::GameScriptTarget target(rt, nullptr);
-    app::ScriptDriver driver(std::move(script), "menu", target);
-    double realTime = 0.0;
     auto frame = [&] {
         window->PumpEvents();
         rt.Frame(kStep);
         window->Present();
-        realTime += kStep;
     };
-    while (driver.Step(realTime) == app::ScriptDriver::Status::Running) {
-        frame();
+    const app::ScriptPlay played = app::PlayScript(
+        rt, game::testing::MenuPathScript({.mission = mission, .settleSeconds = 12}), "menu", kStep,
+        frame);
+    if (played.status == app::ScriptDriver::Status::Failed) {
+        std::fprintf(stderr, "missions_preview: %s\n", played.failure.c_str());
+        return 1;
     }
     const game::LevelsData* data = game::LevelsData::Instance;
     if (data == nullptr) {
